@@ -1,0 +1,39 @@
+# How libraries and programs are declared. A target owns folders, so a new file needs no line here.
+
+add_library(common INTERFACE)
+target_include_directories(common INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(common INTERFACE DUSKRING_VERSION="${PROJECT_VERSION}")
+target_link_libraries(common INTERFACE fmt::fmt)
+
+# One precompiled header serves every target. It holds nothing of ours, so no edit rebuilds it.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_link_libraries(precompiled PRIVATE common)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <string> <string_view> <unordered_map> <utility> <vector>
+    <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp>)
+
+# Every source file under the folders, except the entry points of programs.
+function(duskring_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} ${CMAKE_BINARY_DIR}/empty.cpp PARENT_SCOPE)
+endfunction()
+
+function(duskring_library name kind)
+    cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+    duskring_sources(sources ${ARG_FOLDERS})
+    add_library(${name} ${kind} ${sources})
+    target_link_libraries(${name} PUBLIC common)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(duskring_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;FOLDERS;LINK" ${ARGN})
+    duskring_sources(sources ${ARG_FOLDERS})
+    add_executable(${name} ${ARG_SOURCES} ${sources})
+    target_link_libraries(${name} PRIVATE common ${ARG_LINK})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()

@@ -1,0 +1,14 @@
+# Three test programs, one for each thing that can be built alone.
+
+include(GoogleTest)
+
+function(duskring_tests name)
+    duskring_program(${name} ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
+
+duskring_tests(engine-tests FOLDERS tests/engine tests/platform LINK engine server)
+duskring_tests(server-tests FOLDERS tests/server LINK server)
+duskring_tests(game-tests
+    FOLDERS tests/support tests/data tests/framework tests/state tests/net tests/battle tests/ui tests/app
+    LINK ${client})
