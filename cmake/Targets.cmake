@@ -17,7 +17,10 @@ target_precompile_headers(precompiled PRIVATE
 # Every source file under the folders, except the entry points of programs.
 function(duskring_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(sources)
+    if(patterns)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${sources} ${CMAKE_BINARY_DIR}/empty.cpp PARENT_SCOPE)
 endfunction()
