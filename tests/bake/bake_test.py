@@ -13,6 +13,7 @@ from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 DOT = '<symbol id="Dot" viewBox="0 0 8 4"><rect width="8" height="4" fill="url(#paint)"/></symbol>'
+GAPPED_SCORE = "X:1\nM:4/4\nL:1/4\nQ:1/4=20\nP:AA\nK:C\nP:A\n[V:1] z C E G | z3 c/4 z3/4 |\n"
 
 
 def sheet(body):
@@ -67,6 +68,12 @@ class BakeTest(unittest.TestCase):
         self.assertNotIn("Dot.sprite", self.baked_assets())
         self.assertFalse(picture.exists())
 
+    def test_a_borrowed_symbol_keeps_the_paints_of_its_own_sheet(self):
+        copy = '<linearGradient id="paint"/><symbol id="Copy" viewBox="0 0 8 4"><use href="#Dot"/></symbol>'
+        self.write({"art/copy.svg": sheet(copy)})
+        assets = self.baked_assets()
+        self.assertEqual(assets["Copy.sprite"]["sha256"], assets["Dot.sprite"]["sha256"])
+
     def test_each_fault_is_one_line_with_its_place(self):
         cases = [
             ("art/b.svg", sheet("<g>"), "3: mismatched tag"),
@@ -76,6 +83,9 @@ class BakeTest(unittest.TestCase):
             ("texts/c.txt", "\n[Half]\nEN: x\n", "2: Half has no translation for KOR, JPN"),
             ("texts/d.txt", text("Count", "{0}"), "1: Count has other placeholders in KOR"),
             ("texts/e.txt", text("Rune", "\u16a0"), '1: Rune uses "\u16a0" (U+16A0) in KOR, which no font has'),
+            ("sound/a.txt", "\n[Hush] -60\n0 synth .1 sine 440\n", "2: Hush: is silent"),
+            ("sound/b.txt", "[Blare] 3\n0 synth .1 square 440\n", "1: Blare: clips"),
+            ("sound/Gap.abc", GAPPED_SCORE, "1: Gap: falls silent where it loops"),
             ("tables/generate.py", "def build_tables():\n    return {}[7]\n", "2: KeyError: 7"),
         ]
         self.write({name: words for name, words, _ in cases})

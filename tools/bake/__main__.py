@@ -14,6 +14,7 @@ import art
 import catalogue
 import contact_sheet
 import fonts
+import sound
 import tables
 import texts
 from baking import Bake
@@ -22,6 +23,7 @@ from baking import Bake
 STAGES = [
     fonts,
     art,
+    sound,
     texts,
     tables,
 ]

@@ -1,7 +1,8 @@
 """Turns every <symbol> of the sheets in content/art into a PNG with the key "<id>.sprite".
 
 A symbol, or the sheet's root as a default, may set data-scale (pixels for each viewBox unit), data-border (left, top,
-right and bottom of a nine-slice), data-pivot (0 to 1, y up) and data-atlas. Ids of shared.svg are seen by all sheets.
+right and bottom of a nine-slice), data-pivot (0 to 1, y up) and data-atlas.
+A reference is looked up in its own sheet, then in shared.svg, then in the others.
 """
 
 import re
@@ -11,12 +12,13 @@ from xml.etree import ElementTree
 from xml.sax.saxutils import quoteattr
 
 import xml_source
-from baking import Fault, cached, in_parallel, run_tool
+from baking import Fault, cached, digest, in_parallel, run_tool
 
 NAMESPACES = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
 DEFAULTS = {"data-scale": "2", "data-border": "0 0 0 0", "data-pivot": ".5 .5", "data-atlas": "ui"}
 NOT_INHERITED = ("xmlns", "data-", "id", "viewBox", "width", "height", "version", "overflow", "preserveAspectRatio")
-REFERENCE = re.compile(r"""url\(\s*['"]?#([^)'"\s]+)""")
+URL = re.compile(r"""(url\(\s*['"]?#)([^)'"\s]+)""")
+LINK = re.compile(r"^(#)(.+)")
 LARGEST_SIDE = 4096
 
 
@@ -30,20 +32,41 @@ class Sprite:
 
 
 class Sheet:
-    def __init__(self, file, shared=None):
+    """A parsed sheet. Its ids get a prefix, so that a picture can borrow from two sheets that both define "shade"."""
+
+    def __init__(self, file):
         self.root = xml_source.parse(file)
-        self.styles = (shared.styles if shared else []) + list(self.root.iter("style"))
-        own = {}
+        self.styles = list(self.root.iter("style"))
+        self.ids = {}
+        prefix = digest(file.parent.name, file.name)[:8]
         for element in self.root.iter():
-            name = element.get("id")
-            if name in own:
-                raise Fault(f'the id "{name}" is already used on line {own[name].line}', file, element.line)
+            element.name = name = element.get("id", "")
+            element.uses = []
+            if name in self.ids:
+                raise Fault(f'the id "{name}" is already used on line {self.ids[name].line}', file, element.line)
             if name:
-                own[name] = element
-        self.ids = {**shared.ids, **own} if shared else own
+                self.ids[name] = element
+                element.set("id", f"s{prefix}-{name}")
+
+    def link(self, visible):
+        """Points every reference at the element it means, and notes that in `uses`."""
+        for element in self.root.iter():
+
+            def point(match):
+                target = self.ids.get(match[2], visible.get(match[2]))
+                element.uses.append((match[2], target))
+                return match[0] if target is None else match[1] + target.get("id")
+
+            for attribute, value in element.items():
+                if attribute.endswith("href"):
+                    element.set(attribute, LINK.sub(point, value))
+                elif "url(" in value:
+                    element.set(attribute, URL.sub(point, value))
+            if element.tag == "style":
+                element.text = URL.sub(point, element.text or "")
 
     def sprite(self, symbol):
-        name = symbol.get("id", "")
+        name = symbol.name
         if not re.fullmatch(r"\w[\w .()-]*", name):
             raise Fault("a symbol needs an id that can be a file name")
         settings = {**DEFAULTS, **self.root.attrib, "viewBox": "", **symbol.attrib}
@@ -56,7 +79,7 @@ class Sheet:
         if border[0] + border[2] > width or border[1] + border[3] > height:
             raise Fault(f"the borders of {name} overlap")
 
-        definitions = markup(self.styles + list(self.used_by([symbol, *self.styles], {}).values()))
+        definitions = markup(self.styles + list(used_by([symbol, *self.styles], {})))
         svg = (f'<svg {NAMESPACES} width="{pixels[0]}" height="{pixels[1]}" viewBox="{settings["viewBox"]}" '
                f'preserveAspectRatio="none" {inherited(self.root)}><defs>{definitions}</defs>'
                f"<g {inherited(symbol)}>{markup(symbol)}</g></svg>")
@@ -64,26 +87,17 @@ class Sheet:
                    "atlas": settings["data-atlas"]}
         return Sprite(name, symbol.file, symbol.line, svg, details)
 
-    def used_by(self, trees, found):
-        """Adds to `found` every element that the trees refer to, directly or not."""
-        for element in (element for tree in trees for element in tree.iter()):
-            for name in references(element):
-                if name not in self.ids:
-                    raise Fault(f'nothing has the id "{name}"', element.file, element.line)
-                if name not in found:
-                    found[name] = self.ids[name]
-                    self.used_by([found[name]], found)
-        return found
 
-
-def references(element):
-    for attribute, value in element.items():
-        if attribute.endswith("href") and value.startswith("#"):
-            yield value[1:]
-        elif "url(" in value:
-            yield from REFERENCE.findall(value)
-    if element.tag == "style":
-        yield from REFERENCE.findall(element.text or "")
+def used_by(trees, found):
+    """Adds to the keys of `found` every element that the trees refer to, directly or not."""
+    for element in (element for tree in trees for element in tree.iter()):
+        for name, target in element.uses:
+            if target is None:
+                raise Fault(f'nothing has the id "{name}"', element.file, element.line)
+            if target not in found:
+                found[target] = True
+                used_by([target], found)
+    return found
 
 
 def numbers(settings, attribute, count):
@@ -104,20 +118,27 @@ def inherited(element):
     return " ".join(f"{key}={quoteattr(value)}" for key, value in element.items() if not key.startswith(NOT_INHERITED))
 
 
-def read_sheet(bake, file, shared=None):
-    try:
-        return Sheet(file, shared)
-    except Fault as fault:
-        bake.report(fault, file)
-        return None
+def read_sheets(bake, files):
+    sheets = {}
+    for file in dict.fromkeys(bake.sources("art/**/*.svg") + files):
+        try:
+            sheets[file] = Sheet(file)
+        except Fault as fault:
+            bake.report(fault, file)
+    shared = sheets.get(bake.content / "art" / "shared.svg")
+    visible = {}
+    for sheet in filter(None, [*sheets.values(), shared]):
+        visible.update(sheet.ids)
+    for sheet in sheets.values():
+        sheet.link(visible)
+        if shared and sheet is not shared:
+            sheet.styles = shared.styles + sheet.styles
+    return {file: sheet for file, sheet in sheets.items() if file in files}
 
 
 def read_sprites(bake, files):
-    shared_file = bake.content / "art" / "shared.svg"
-    shared = read_sheet(bake, shared_file) if shared_file.exists() else None
-    for file in files:
-        sheet = shared if file == shared_file else read_sheet(bake, file, shared)
-        for symbol in sheet.root.iter("symbol") if sheet else []:
+    for file, sheet in read_sheets(bake, files).items():
+        for symbol in sheet.root.iter("symbol"):
             try:
                 yield sheet.sprite(symbol)
             except Fault as fault:
