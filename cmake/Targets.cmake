@@ -3,6 +3,8 @@
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(common INTERFACE DUSKRING_VERSION="${PROJECT_VERSION}")
+# Some libraries ask for these, and the precompiled header is only valid where they are the same.
+target_compile_definitions(common INTERFACE _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 target_link_libraries(common INTERFACE fmt::fmt)
 
 # One precompiled header serves every target. It holds nothing of ours, so no edit rebuilds it.
