@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Define {
+enum class EProviderType : int;
+}
+
+// Who a sign-in provider says the player is. WebManager::OnLoginSucess takes it to the game server.
+struct AuthResult {
+    Define::EProviderType providerType{};
+    std::string uniqueId;
+    // The provider's proof of the identity; empty for a guest.
+    std::string token;
+};
+
+// The three ways to sign in. The callback runs only on success, possibly before the call returns.
+class AuthManager {
+public:
+    using Callback = std::function<void(const AuthResult&)>;
+
+    void TryGuestLogin(const Callback& onLoginSucess);
+    // The game-services account.
+    void TryGoogleLogin(const Callback& onLoginSucess);
+    void TryWebAccountLogin(const Callback& onLoginSucess);
+};

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Task.h"
+#include "net/AuthManager.h"
+#include "net/ScreenPackets.h"
+
+#include <array>
+
+class Character;
+class Equipment;
+struct AccountPassClearInfo;
+struct MissionInfo;
+struct SeasonPassClearInfo;
+struct StageClearInfo;
+
+namespace Data {
+struct AchievementData;
+struct UserDNAUpgradeData;
+struct UserUpgradeData;
+} // namespace Data
+
+namespace Define {
+enum class MissionTarget : int;
+}
+
+// What the player must be told about: UI_GameConnetionPopup, UI_GameInspectionPopup and UI_GameVersionPopup.
+enum class WebNotice { NoConnection, Maintenance, NewVersion };
+
+enum class LoginResult {
+    // The start button may be shown. An account without a player is asked for a name in the lobby.
+    Ready,
+    // The player has been told, and stays at the sign-in buttons.
+    Banned,
+    // Nothing has changed, and the sign-in can be tried again.
+    Failed,
+    // Another sign-in is under way.
+    Ignored,
+};
+
+enum class CreatePlayerResult {
+    Created,
+    // The player has been told that the name is invalid or taken.
+    Refused,
+    Failed,
+    // Another creation is under way.
+    Ignored,
+};
+
+// The game's only client of the game server. Main thread only.
+//
+// A call copies what it sends before it returns, so arguments may be temporaries. Requests to one table reach the
+// server in the order they were made. A task completes after the answer or the failure and never throws; a failed
+// write is logged, not retried, and leaves the local state as it is.
+class WebManager {
+public:
+    using ItemData = WebPacket::ItemData;
+    using AttendancePacket = WebPacket::AttendancePacket;
+    using MailBoxPacket = WebPacket::MailBoxPacket;
+
+    // Takes the server's address from the settings.
+    void Init();
+    // False only when the device has no network at all.
+    bool CheckConnectInternet() const;
+    std::string BaseUrl;
+
+    // A subscriber opens the popup and passes it to HoldNotice, so that a burst of failures opens only one.
+    Event<WebNotice> OnNotice;
+    // No notice of this kind is raised while the popup exists.
+    void HoldNotice(WebNotice kind, const Object* popup);
+    void Notify(WebNotice kind);
+
+    // The account
+
+    // Logs in, checks the version, and replaces the game state with the account's: all of it or none.
+    Task<LoginResult> OnLoginSucess(AuthResult authResult);
+    void GameVesionReadFromWebServerDb();
+    // Creates the player under the name as typed and, once that is accepted, starts to upload every table.
+    Task<CreatePlayerResult> CreatePlayer(std::string typedName);
+    Task<> UserBasicUpdateFromWebServer();
+    // On success the account is forgotten and the title loads; on failure a toast says so.
+    Task<> UserDeleteFromWebServerDB();
+    // Completes when no request is waiting or in flight, or after a few seconds of real time.
+    Task<> WaitForWrites();
+    // For an orderly quit: sends the account record and the missions, then WaitForWrites. Keep running frames.
+    Task<> Flush();
+    // Flush, then forgets the token and installs an empty GameData. The caller loads the title.
+    Task<> SignOut();
+
+    // Mail and rankings. Each gives nothing when the request failed.
+
+    // The mails that are not deleted. Also updates the game state's mail summary.
+    Task<std::optional<std::vector<MailBoxPacket>>> ReadMailbox();
+    // True when the server agreed; the reward has then been granted.
+    Task<bool> ClaimMail(MailBoxPacket mail);
+    Task<bool> RemoveReadMails();
+    // First place first.
+    Task<std::optional<std::vector<WebPacket::RankerData>>> ReadRanking(WebPacket::RankingType type);
+    // 0 or less for a player who is not ranked.
+    Task<std::optional<int>> ReadOwnRank(WebPacket::RankingType type);
+
+    // Equipment. An item takes its row id from the answer to its create; its later calls wait for that.
+
+    void EquipmentCreateFromWebServerDB(const std::shared_ptr<Equipment>& item);
+    Task<> EquipmentUpdateFromWebServerDB(const std::shared_ptr<Equipment>& item);
+    Task<> EquipmentDeleteFromWebServerDB(const std::shared_ptr<Equipment>& item);
+
+    // Updates. Without a token they log a line and send nothing.
+
+    Task<> LastTimeUpdateFromWebServerDB_LastLoginTime();
+    Task<> LastTimeUpdateFromWebServerDB_LastRewardTime();
+    Task<> LastTimeUpdateFromWebServerDB_LastGeneratedStaminaTime();
+    Task<> ItemUpdateFromWebServerDB(const ItemData& itemData);
+    Task<> AchievementUpdateFromWebServerDB(const Data::AchievementData& achievementData);
+    Task<> MissionUpdateFromWebServerDB(Define::MissionTarget missionTarget, const MissionInfo& missionData);
+    Task<> MissionUpdateFromWebServerDB(const OrderedMap<Define::MissionTarget, MissionInfo>& missionDatas);
+    Task<> AccountPassUpdateFromWebServerDB(const AccountPassClearInfo& accountPassData);
+    Task<> SeasonPassUpdateFromWebServerDB(const SeasonPassClearInfo& seasonPassData);
+    Task<> AttendanceUpdateFromWebServerDB(const AttendancePacket& attendance);
+    Task<> UserUpgradeUpdateFromWebServerDB(const Data::UserUpgradeData& userUpgradeData);
+    Task<> UserDNAUpgradeUpdateFromWebServerDB(const Data::UserDNAUpgradeData& userDNAUpgradeData);
+    Task<> CurrentStageUpdateFromWebServerDB();
+    Task<> StageUpdateFromWebServerDB(const StageClearInfo& stage);
+    Task<> StageUpdateFromWebServerDB();
+    Task<> StageSuperUpdateFromWebServerDB();
+    // Saves the game first.
+    Task<> RefreshCountUpdateFromWebServerDB();
+    Task<> CharacterUpdateFromWebServerDB(const Character& character);
+
+    // These are sent with whatever token is held.
+
+    Task<> ItemDeleteFromWebServerDB(const ItemData& itmeData);
+    void StageSaveFromWebServer();
+    void StageSuperSaveFromWebServer();
+    void UserUpgradeSaveFromWebServer();
+    void UserDNAUpgradeSaveFromWebServer();
+    // Sends the stage's record with the wave just reached.
+    Task<> SaveClearStageInfoAsync(int stageIndex, int waveIndex, bool isFirstClear);
+
+private:
+    std::array<Handle<const Object>, 3> _openNotices;
+    bool _isSigningIn = false;
+    bool _isCreatingPlayer = false;
+};
