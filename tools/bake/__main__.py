@@ -16,6 +16,7 @@ import contact_sheet
 import fonts
 import sound
 import tables
+import templates
 import texts
 from baking import Bake
 
@@ -26,6 +27,7 @@ STAGES = [
     sound,
     texts,
     tables,
+    templates,
 ]
 
 PROJECT = Path(__file__).resolve().parents[2]
