@@ -66,5 +66,15 @@ void DataManager::Init() {
     LoadJson("UserUpgradeData", "UserUpgrade", &UserUpgradeData::UserUpgradeID, UserUpgradeDataDic);
     LoadJson("UserDNAUpgradeData", "UserUpgrade", &UserDNAUpgradeData::UserDNAUpgradeID, UserDNAUpgradeDataDic);
     LoadJson("CharacterLevelData", "characterlevels", &CharacterLevelData::Level, CharacterLevelDataDic);
-    LoadJson("TextData", "texts", &TextData::DataId, TextDataDIc);
+    LoadTexts();
+}
+
+const Data::TextData* DataManager::FindText(std::string_view textId) {
+    if (TextDataDIc.empty() && World::Get<AssetStore>().Find("TextData"))
+        LoadTexts();
+    return TextDataDIc.Find(std::string(textId));
+}
+
+void DataManager::LoadTexts() {
+    LoadJson("TextData", "texts", &Data::TextData::DataId, TextDataDIc);
 }

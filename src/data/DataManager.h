@@ -17,6 +17,9 @@ public:
     // A second call sets the rows back to what the files say, in place.
     void Init();
 
+    // Null for an unknown id. The first screens speak before Init has run, so this reads the texts if it must.
+    const Data::TextData* FindText(std::string_view textId);
+
     OrderedMap<int, Data::AccountPassData> AccountPassDataDic;
     OrderedMap<int, Data::AchievementData> AchievementDataDic;
     OrderedMap<int, Data::MaterialData> MaterialDic;
@@ -39,4 +42,7 @@ public:
     OrderedMap<int, Data::UserDNAUpgradeData> UserDNAUpgradeDataDic;
     OrderedMap<int, Data::CharacterLevelData> CharacterLevelDataDic;
     OrderedMap<std::string, Data::TextData> TextDataDIc;
+
+private:
+    void LoadTexts();
 };
