@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "engine/http/HttpMessages.h"
+#include "engine/scene/System.h"
+
+#include <functional>
+#include <map>
+
+class HttpThread;
+
+// The HTTPS client. Transfers run on a thread of their own over reused connections; every request gets exactly one
+// answer, on the main thread in a later Update phase. Certificates and host names are always checked.
+class Http : public System {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    Http();
+    // Gives the InOrder requests a moment to reach the server, so that quitting loses no change. Nothing is answered.
+    ~Http() override;
+
+    // Trusts the certificates in this file, besides the system's, for the requests that follow.
+    void SetCaFile(std::filesystem::path file) { _caFile = std::move(file); }
+
+    Task<HttpResponse> Send(HttpRequest request);
+    // The request runs to its end, but a destroyed owner is not called back. A null owner always is.
+    void Send(HttpRequest request, const Object* owner, Callback callback);
+
+    // Sent and not yet answered.
+    size_t InFlight() const { return _callbacks.size(); }
+    // Blocks until every transfer has ended, for whoever runs frames on a virtual clock. The next frame answers them.
+    void WaitForTransfers();
+
+    void Run(Phase phase) override;
+
+    // For tests: while set, this answers every request in place of the network.
+    std::function<HttpResponse(const HttpRequest&)> Responder;
+
+private:
+    std::unique_ptr<HttpThread> _thread;
+    std::filesystem::path _caFile;
+    std::map<uint64_t, Callback> _callbacks;
+    std::vector<std::pair<uint64_t, HttpResponse>> _answers;
+    uint64_t _lastId = 0;
+};
