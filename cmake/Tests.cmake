@@ -7,8 +7,8 @@ function(duskring_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
-duskring_tests(engine-tests FOLDERS tests/engine tests/platform LINK engine server)
+duskring_tests(engine-tests FOLDERS tests/engine tests/platform tests/web LINK engine server)
 duskring_tests(server-tests FOLDERS tests/server LINK server)
 duskring_tests(game-tests
-    FOLDERS tests/support tests/data tests/framework tests/state tests/net tests/battle tests/ui tests/app
+    FOLDERS tests/support tests/data tests/framework tests/state tests/net tests/battle tests/ui tests/app tests/web
     LINK ${client})
