@@ -10,7 +10,7 @@ public:
     static constexpr std::string_view TYPE = "font";
     static std::unique_ptr<Font> Load(const AssetEntry& entry, std::string_view bytes);
 
-    // The first font of the catalogue, which serves wherever no other is set.
+    // Serves wherever no other is set, and needs no catalogue.
     static const Font& Default();
 
     explicit Font(std::vector<std::string> families) : _families(std::move(families)) {}

@@ -45,7 +45,7 @@ struct TextPaint {
 };
 
 // A text shaped, wrapped and fitted into a box. Positions are measured from the box's bottom left corner, y up.
-// A character that no font has is logged as an error.
+// A character that no font has is drawn as a box, and in rich text, which is the game's own, logged as an error.
 class TextLayout {
 public:
     // A side of a box that sets no limit.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // UTF-8 text as its reader sees it. A character here is what a reader would count as one, accents and all.
 namespace Unicode {
@@ -24,9 +25,16 @@ std::string_view Truncate(std::string_view text, size_t characters);
 size_t NextCharacter(std::string_view text, size_t offset);
 size_t PreviousCharacter(std::string_view text, size_t offset);
 
+// The bytes, in rising order, before which a line may be broken.
+std::vector<size_t> LineBreaks(std::string_view text);
+
 // Reads the code point at `offset` and moves past it.
 char32_t Decode(std::string_view text, size_t& offset);
 bool IsLetterOrDigit(char32_t codePoint);
 bool IsSpace(char32_t codePoint);
+// Controls, joiners and the like, which have no shape of their own.
+bool IsInvisible(char32_t codePoint);
+// An accent or a vowel sign that sits on the character before it.
+bool IsMark(char32_t codePoint);
 
 } // namespace Unicode
