@@ -2,6 +2,8 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/World.h"
+#include "framework/AnalyticsManager.h"
+#include "framework/SoundManager.h"
 #include "framework/resources/PoolManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "net/WebManager.h"
@@ -15,6 +17,8 @@ struct Hub : System {
     DataManager Data;
     PoolManager Pool;
     ResourceManager Resource;
+    SoundManager Sound;
+    AnalyticsManager Analytics;
     WebManager Web;
 
     std::optional<std::string> Jwt;
@@ -29,6 +33,7 @@ Node& CreatePersistent(std::string name) {
 
 void Start(Hub& hub) {
     CreatePersistent("@Managers");
+    hub.Sound.Init();
     hub.Web.Init();
 }
 
@@ -58,6 +63,14 @@ ResourceManager& Managers::Resource() {
     return TheHub().Resource;
 }
 
+SoundManager& Managers::Sound() {
+    return TheHub().Sound;
+}
+
+AnalyticsManager& Managers::Analytics() {
+    return TheHub().Analytics;
+}
+
 WebManager& Managers::Web() {
     return TheHub().Web;
 }
@@ -67,6 +80,7 @@ void Managers::Init() {
 }
 
 void Managers::Clear() {
+    Sound().Clear();
     Pool().Clear();
 }
 
