@@ -38,6 +38,8 @@ public:
     virtual void OnLateFrame() {}
     virtual void OnHide() {}
     virtual void OnDestroy() {}
+    // A child of the node was added, removed, moved, shown or hidden. This hook must only take note of it.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class Node;

@@ -9,6 +9,11 @@ StringMap<ComponentRegistry::Factory>& Factories() {
     return factories;
 }
 
+std::vector<ComponentRegistry::Finisher>& Finishers() {
+    static std::vector<ComponentRegistry::Finisher> finishers;
+    return finishers;
+}
+
 } // namespace
 
 bool ComponentRegistry::Add(std::string_view name, Factory factory) {
@@ -18,4 +23,14 @@ bool ComponentRegistry::Add(std::string_view name, Factory factory) {
 ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name) {
     const auto found = Factories().find(name);
     return found == Factories().end() ? nullptr : found->second;
+}
+
+bool ComponentRegistry::AddFinisher(Finisher finisher) {
+    Finishers().push_back(finisher);
+    return true;
+}
+
+void ComponentRegistry::Finish(Node& node, const Markup& element) {
+    for (const Finisher finisher : Finishers())
+        finisher(node, element);
 }

@@ -22,4 +22,10 @@ public:
     static bool Add(std::string_view name, Factory factory);
     // Null for an unknown name.
     static Factory Find(std::string_view name);
+
+    // A finisher reads attributes that any element may have. It sees each node of a new copy of a template, parents
+    // first, once the whole tree exists.
+    using Finisher = void (*)(Node&, const Markup&);
+    static bool AddFinisher(Finisher finisher);
+    static void Finish(Node& node, const Markup& element);
 };

@@ -49,7 +49,7 @@ void Node::SetActive(bool active) {
         return;
     _isActive = active;
     if (_parent)
-        ++_parent->_childRevision;
+        _parent->NoteChildrenChanged();
     UpdateActivity();
 }
 
@@ -88,7 +88,7 @@ void Node::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
     if (_parent)
-        ++_parent->_childRevision;
+        _parent->NoteChildrenChanged();
 }
 
 bool Node::IsInside(const Node& ancestor) const {
@@ -137,14 +137,20 @@ void Node::Link(Node* parent) {
     _parent = parent;
     Siblings().push_back(this);
     if (_parent)
-        ++_parent->_childRevision;
+        _parent->NoteChildrenChanged();
 }
 
 void Node::Unlink() {
     std::erase(Siblings(), this);
     if (_parent)
-        ++_parent->_childRevision;
+        _parent->NoteChildrenChanged();
     _parent = nullptr;
+}
+
+void Node::NoteChildrenChanged() {
+    ++_childRevision;
+    for (const auto& component : _components)
+        component->OnChildrenChanged();
 }
 
 // Every flag is settled before any hook runs, and the hooks work from a copy, because they may change the tree.

@@ -130,6 +130,7 @@ private:
     std::vector<Node*>& Siblings() const;
     void Link(Node* parent);
     void Unlink();
+    void NoteChildrenChanged();
     void UpdateActivity();
     void SpreadActivity(bool parentIsActive, std::vector<Node*>& changed);
     void CollectTree(std::vector<Node*>& nodes);

@@ -21,7 +21,10 @@ void AddComponent(Node& node, std::string_view type, const Markup& element) {
     component.Configure(element);
 }
 
-void Build(Node& node, const Markup& element) {
+using Built = std::vector<std::pair<Node*, const Markup*>>;
+
+void Build(Node& node, const Markup& element, Built& built) {
+    built.emplace_back(&node, &element);
     element.Read("tag", node.Tag);
     element.Read("position", node.LocalPosition);
     element.Read("rotation", node.LocalRotation);
@@ -33,7 +36,7 @@ void Build(Node& node, const Markup& element) {
         if (child.Tag().starts_with(EXTRA_COMPONENT))
             AddComponent(node, std::string_view(child.Tag()).substr(EXTRA_COMPONENT.size()), child);
         else if (!IsData(child))
-            Build(Node::Create(child.Get("name", child.Tag()), &node, child.Get("active", true)), child);
+            Build(Node::Create(child.Get("name", child.Tag()), &node, child.Get("active", true)), child, built);
     }
 }
 
@@ -53,7 +56,10 @@ Node* Template::Instantiate(Node* parent) const {
     try {
         _root.Get("name", _name);
         _root.Read("active", active);
-        Build(root, _root);
+        Built built;
+        Build(root, _root, built);
+        for (const auto& [node, element] : built)
+            ComponentRegistry::Finish(*node, *element);
         if (!_isChecked)
             _root.CheckAllRead();
         _isChecked = true;
