@@ -10,3 +10,4 @@ add_dependencies(duskring content)
 add_dependencies(game-tests content)
 
 add_test(NAME bake COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/bake/bake_test.py)
+add_test(NAME bake-rules COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/bake/rules_test.py)

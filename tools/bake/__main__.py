@@ -14,6 +14,7 @@ import art
 import catalogue
 import contact_sheet
 import fonts
+import rules
 import sound
 import tables
 import templates
@@ -25,9 +26,10 @@ STAGES = [
     fonts,
     art,
     sound,
-    texts,
     tables,
+    texts,
     templates,
+    rules,
 ]
 
 PROJECT = Path(__file__).resolve().parents[2]

@@ -1,4 +1,4 @@
-"""Gathers content/texts/*.txt into the table TextData.
+"""Gathers content/texts/*.txt, and the texts that the tables compose from them, into the table TextData.
 
 A text is `[TextId]` followed by a `LANGUAGE: words` line for each language, or one line `TextId = KOR | EN | ...`.
 `\\n` is a line break, `\\s` a space that is kept at either end, `\\|` a bar. A line that starts with `#` is a comment.
@@ -8,6 +8,7 @@ import re
 import unicodedata
 from dataclasses import dataclass, field
 
+import composing
 import fonts
 from baking import Fault, json_bytes
 
@@ -88,5 +89,6 @@ def run(bake):
             for problem in problems_of(text, glyphs):
                 bake.fault(file, text.line, f"{text.id} {problem}")
             bake.texts[text.id] = {"DataId": text.id, **{name: text.columns.get(name, "") for name in LANGUAGES}}
+    composing.add_composed_texts(bake, LANGUAGES)
     table = {"texts": list(bake.texts.values())}
     bake.add("TextData", "text", "tables/TextData.json", json_bytes(table), bake.content / "texts")
