@@ -1,6 +1,5 @@
 """Breaks the game's own tables in one place at a time, and expects the bake to say where."""
 
-import json
 import sys
 import tempfile
 import unittest
@@ -79,7 +78,7 @@ class RulesTest(unittest.TestCase):
         support["Name"].lines[0].text_id = "Lost"
         texts.run(self.bake)
 
-        baked = {row["DataId"]: row for row in json.loads((self.bake.out / "tables/TextData.json").read_bytes())["texts"]}
+        baked = self.bake.texts
         self.assertIn("1,234.5", baked[goal]["EN"])
         self.assertIn("1.234,5", baked[goal]["ES"])
         # The battle applies this rate twice over.
