@@ -7,6 +7,7 @@ Each fault is one `file:line: problem` line. Whatever is sound is still baked, a
 """
 
 import argparse
+import pages
 import sys
 from pathlib import Path
 
@@ -26,6 +27,7 @@ STAGES = [
     fonts,
     art,
     sound,
+    pages,
     tables,
     texts,
     templates,
