@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+class GameScene;
+class MonsterController;
+
+// Every screen that the battle itself opens or signals, so that its rules need not know the screens' classes.
+namespace BattleScreens {
+
+// The joystick, then the heads-up display listening to the scene's waves, then the enter animation.
+void ShowControls(GameScene& scene);
+// Puts the health of an elite or a boss on the display.
+void WatchHealth(MonsterController& monster);
+void FlashWhite();
+void ShowWaveTutorial();
+void ShowBossWarning(const std::vector<int>& bossIds);
+void ShowEliteBox();
+void ShowContinue();
+void ShowGameOver();
+void ShowResult();
+
+} // namespace BattleScreens
