@@ -6,7 +6,12 @@
 #include "framework/SoundManager.h"
 #include "framework/resources/PoolManager.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/scenes/LoadingManager.h"
+#include "framework/scenes/SceneManagerEx.h"
+#include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
+#include "engine/widgets/TextField.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -17,9 +22,12 @@ struct Hub : System {
     DataManager Data;
     PoolManager Pool;
     ResourceManager Resource;
+    SceneManagerEx Scene;
     SoundManager Sound;
+    UIManager UI;
     AnalyticsManager Analytics;
     WebManager Web;
+    Handle<LoadingManager> Loading;
 
     std::optional<std::string> Jwt;
     Define::ELanguage Language = Define::ELanguage::English;
@@ -31,10 +39,18 @@ Node& CreatePersistent(std::string name) {
     return node;
 }
 
+void ConnectClipboard() {
+    Clipboard& clipboard = World::Get<Clipboard>();
+    clipboard.Read = [] { return World::Get<Device>().Clipboard(); };
+    clipboard.Write = [](std::string_view text) { World::Get<Device>().SetClipboard(std::string(text)); };
+}
+
 void Start(Hub& hub) {
     CreatePersistent("@Managers");
     hub.Sound.Init();
     hub.Web.Init();
+    Managers::InitializeLanguage();
+    ConnectClipboard();
 }
 
 Hub& TheHub() {
@@ -63,6 +79,24 @@ ResourceManager& Managers::Resource() {
     return TheHub().Resource;
 }
 
+// Made at its first use, which comes after the content download that may replace its template.
+LoadingManager& Managers::Loading() {
+    Handle<LoadingManager>& loading = TheHub().Loading;
+    if (Node* node = loading ? nullptr : Resource().Instantiate("LoadingManager")) {
+        node->IsPersistent = true;
+        loading = &node->GetOrAdd<LoadingManager>();
+    }
+    return *loading;
+}
+
+SceneManagerEx& Managers::Scene() {
+    return TheHub().Scene;
+}
+
+UIManager& Managers::UI() {
+    return TheHub().UI;
+}
+
 SoundManager& Managers::Sound() {
     return TheHub().Sound;
 }
@@ -81,6 +115,8 @@ void Managers::Init() {
 
 void Managers::Clear() {
     Sound().Clear();
+    Scene().Clear();
+    UI().Clear();
     Pool().Clear();
 }
 
@@ -98,16 +134,5 @@ Define::ELanguage Managers::Language() {
 
 void Managers::SetLanguage(Define::ELanguage language) {
     TheHub().Language = language;
-}
-
-std::optional<std::string> Managers::FindText(std::string_view textId) {
-    const auto* row = Data().FindText(textId);
-    return row ? std::optional(std::string(row->In(Language()))) : std::nullopt;
-}
-
-std::string Managers::GetText(std::string_view textId) {
-    auto text = FindText(textId);
-    if (!text)
-        Log::Error("Missing text: \"{}\"", textId);
-    return std::move(text).value_or("");
+    UI().RefreshAllOpenUIPanelsFonts();
 }

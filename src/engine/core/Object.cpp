@@ -1,9 +1,8 @@
 #include "engine/core/Object.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
+#include "engine/core/TypeName.h"
+
 #include <stdexcept>
-#include <string>
 
 Object::Object() {
     if (_freeSlots.empty()) {
@@ -34,7 +33,5 @@ void Object::MarkDestroyed() {
 }
 
 void Object::ThrowEmptyHandle(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    throw std::logic_error(std::string("used an empty ") + (name ? name.get() : "handle"));
+    throw std::logic_error("used an empty " + TypeName(type));
 }

@@ -61,6 +61,10 @@ void Markup::Fail(const std::string& problem) const {
     throw std::runtime_error(fmt::format("{}: <{}>: {}", _place, _tag, problem));
 }
 
+void Markup::FailOn(std::string_view name, const std::string* value) const {
+    Fail(value ? fmt::format("{} cannot be \"{}\"", name, *value) : fmt::format("the attribute {} is missing", name));
+}
+
 void Markup::CheckAllRead() const {
     for (const Attribute& attribute : _attributes)
         if (!attribute.WasRead)

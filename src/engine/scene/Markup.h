@@ -26,7 +26,7 @@ public:
     bool Read(std::string_view name, T& value) const {
         const std::string* text = Take(name);
         if (text && !Convert(*text, value))
-            Fail(std::string(name) + " cannot be \"" + *text + '"');
+            FailOn(name, text);
         return text != nullptr;
     }
 
@@ -40,7 +40,7 @@ public:
     T Require(std::string_view name) const {
         T value{};
         if (!Read(name, value))
-            Fail("the attribute " + std::string(name) + " is missing");
+            FailOn(name, nullptr);
         return value;
     }
 
@@ -58,6 +58,7 @@ private:
     };
 
     const std::string* Take(std::string_view name) const;
+    [[noreturn]] void FailOn(std::string_view name, const std::string* value) const;
 
     static bool Convert(const std::string& text, std::string& value);
     static bool Convert(const std::string& text, bool& value);
