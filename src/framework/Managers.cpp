@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/TextField.h"
 #include "framework/AnalyticsManager.h"
 #include "framework/SoundManager.h"
 #include "framework/resources/PoolManager.h"
@@ -10,7 +11,6 @@
 #include "framework/scenes/SceneManagerEx.h"
 #include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
-#include "engine/widgets/TextField.h"
 #include "platform/Device.h"
 
 namespace {
