@@ -33,3 +33,14 @@ Define::SkillType Util::GetSkillTypeFromInt(int value) {
     Log::Error(" Faild add skill : {}", value);
     return Define::SkillType::None;
 }
+
+std::optional<int> Util::DrawIndex(std::span<const float> chances) {
+    const float roll = Random::Value();
+    float sum = 0;
+    for (size_t index = 0; index < chances.size(); ++index) {
+        sum += chances[index];
+        if (roll < sum)
+            return static_cast<int>(index);
+    }
+    return std::nullopt;
+}

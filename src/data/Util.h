@@ -4,6 +4,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
 
+#include <span>
+
 namespace Util {
 
 // "RRGGBB", "RGB", "RGBA" or "RRGGBBAA", without a "#". Anything else is transparent black.
@@ -18,6 +20,9 @@ Vec2 GenerateMonsterSpawnPosition(Vec2 characterPosition, float minSpawnDistance
 
 // The kind that a skill-table id is a level of. An id of no kind is logged and gives None.
 Define::SkillType GetSkillTypeFromInt(int value);
+
+// The index of one of the chances, drawn by them. Nothing for the share that they leave of 1.
+std::optional<int> DrawIndex(std::span<const float> chances);
 
 template <NamedEnum E>
 E GetRandomEnumValue() {

@@ -1,0 +1,94 @@
+#include "state/AchievementManager.h"
+
+#include "data/DataManager.h"
+#include "state/GameManager.h"
+#include "state/SignedIn.h"
+#include "state/TimeManager.h"
+
+using Define::MissionTarget;
+
+namespace {
+
+Data::AchievementData* FindRow(int dataId) {
+    for (auto& row : Managers::Game().Achievements)
+        if (row.AchievementID == dataId)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+void AchievementManager::Init() {
+    auto& rows = Managers::Game().Achievements;
+    rows.clear();
+    for (const auto& [id, row] : Managers::Data().AchievementDataDic)
+        rows.push_back(row);
+}
+
+void AchievementManager::Check(MissionTarget target) {
+    const int progress = GetProgressValue(target);
+    bool hasCompletedAny = false;
+    for (auto& row : Managers::Game().Achievements) {
+        if (row.MissionTarget != target || row.IsCompleted || progress < row.MissionTargetValue)
+            continue;
+        row.IsCompleted = hasCompletedAny = true;
+        OnAchievementCompleted.Raise(row);
+    }
+    if (hasCompletedAny)
+        Managers::Game().SaveGame();
+}
+
+void AchievementManager::CheckAll() {
+    for (const MissionTarget target : EnumValues<MissionTarget>())
+        Check(target);
+}
+
+int AchievementManager::GetProgressValue(MissionTarget missionTarget) const {
+    GameManager& game = Managers::Game();
+    if (const int* counter = game.LifetimeCounter(missionTarget))
+        return *counter;
+    switch (missionTarget) {
+    case MissionTarget::StageClear: return game.GetMaxStageClearIndex();
+    case MissionTarget::Login: return Managers::Time().AttendanceDay();
+    case MissionTarget::StageEnter:
+    case MissionTarget::EquipmentLevelUp:
+    case MissionTarget::EquipmentMerge:
+    case MissionTarget::GachaOpen:
+    case MissionTarget::ADWatchIng: return game.DicMission[missionTarget].Progress;
+    default: return 0;
+    }
+}
+
+std::vector<Data::AchievementData*> AchievementManager::GetProceedingAchievment() {
+    CheckAll();
+    std::vector<Data::AchievementData*> shown;
+    for (const MissionTarget target : EnumValues<MissionTarget>()) {
+        Data::AchievementData* step = nullptr;
+        for (auto& row : Managers::Game().Achievements)
+            if (row.MissionTarget == target && (!step || step->IsRewarded))
+                step = &row;
+        if (step)
+            shown.push_back(step);
+    }
+    return shown;
+}
+
+Data::AchievementData* AchievementManager::GetNextAchievment(int dataId) {
+    const auto* current = FindRow(dataId);
+    auto* next = current ? FindRow(dataId + 1) : nullptr;
+    return next && !next->IsRewarded && next->MissionTarget == current->MissionTarget ? next : nullptr;
+}
+
+void AchievementManager::RewardedAchievement(int dataId) {
+    auto* row = FindRow(dataId);
+    if (!row) {
+        Log::Warning("There is no achievement with the id {}", dataId);
+        return;
+    }
+    if (!row->IsRewarded) {
+        row->IsCompleted = row->IsRewarded = true;
+        Managers::Game().SaveGame();
+    }
+    if (WebManager* web = WebIfSignedIn())
+        web->AchievementUpdateFromWebServerDB(*row);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/ProgressionData.h"
+#include "engine/core/Event.h"
+
+// The account's achievements: for each target, a chain of rows that are completed and then claimed. The rows are in
+// the game state, and pointers to them last until it is replaced. Rewards are granted by the screen.
+class AchievementManager {
+public:
+    // For a new game: the rows as the table has them.
+    void Init();
+
+    // Completes every row of that target whose goal has been reached or passed, and saves if there was one.
+    void Check(Define::MissionTarget target);
+    // The same for every target.
+    void CheckAll();
+    int GetProgressValue(Define::MissionTarget missionTarget) const;
+
+    // After a CheckAll, one row of each chain: its first that is not claimed, or else its last.
+    std::vector<Data::AchievementData*> GetProceedingAchievment();
+    // The next step of the same chain; null if there is none or it has been claimed.
+    Data::AchievementData* GetNextAchievment(int dataId);
+    // Records the claim, saves and sends it.
+    void RewardedAchievement(int dataId);
+
+    Event<const Data::AchievementData&> OnAchievementCompleted;
+};

@@ -1,0 +1,42 @@
+#include "state/Character.h"
+
+#include "data/DataManager.h"
+#include "state/GameManager.h"
+#include "state/Saturate.h"
+#include "state/SignedIn.h"
+#include "state/UserUpgradeManager.h"
+
+void Character::SetInfo(int key) {
+    Data = Managers::Data().CreatureDic.At(key);
+    Managers::UserUpgrade().UserUpgradeToPlayer(Data);
+    DataId = key;
+    Icon = Data.IconLabel;
+
+    const auto level = static_cast<float>(Level);
+    MaxHp = WholePart((Data.MaxHp + Data.MaxHpBonus * level) * Data.HpRate);
+    Atk = WholePart(Data.Atk + Data.AtkBonus * level * Data.AtkRate);
+    Def = WholePart(Data.Def);
+    MoveSpeed = Data.MoveSpeed * Data.MoveSpeedRate;
+
+    LevelSupportSkill = Data.LevelPassiveSkill;
+    EvolutionSupportSkill = Data.EvolutionPassiveSkill;
+    EvolutionActivieSkill = Data.EvolutionActiveSkill;
+    SetActiveSkill(Star);
+}
+
+void Character::SetActiveSkill(int star) {
+    const size_t slot = star >= 6 ? 3 : star >= 3 ? 2 : star >= 1 ? 1 : 0;
+    const auto& skills = Data.EvolutionActiveSkill;
+    const auto* row = slot < skills.size() ? Managers::Data().SkillDic.Find(skills[slot]) : nullptr;
+    ActiveSkillData = row ? std::optional(*row) : std::nullopt;
+}
+
+void Character::LevelUp() {
+    if (Level >= Managers::Game().UserLevel)
+        return;
+    ++Level;
+    SetInfo(DataId);
+    Managers::Game().SaveGame();
+    if (WebManager* web = WebIfSignedIn())
+        web->CharacterUpdateFromWebServerDB(*this);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "engine/core/WallClock.h"
+#include "engine/scene/Component.h"
+
+namespace Data {
+struct OfflineRewardData;
+}
+
+// What the passing of time brings: stamina, the change of day and the offline reward. It goes by the device's clock,
+// and keeps its state in the preferences. A clock that is set back brings nothing until it has caught up.
+class TimeManager : public Component {
+public:
+    // Starts the one-second loop, which runs on game time and checks the day once a minute. Only one ever runs.
+    void Init();
+
+    // 1 to 34.
+    int AttendanceDay() const;
+    // Also completes the attendance achievements that it reaches.
+    void SetAttendanceDay(int day);
+    // Seconds to the next point of stamina, 300 at most.
+    float StaminaTime() const;
+    void SetStaminaTime(float seconds);
+
+    // Each is now until it has been set.
+    WallTime LastLoginTime() const;
+    WallTime LastRewardTime() const;
+    WallTime LastGeneratedStaminaTime() const;
+    void SetLastLoginTime(WallTime time);
+    void SetLastRewardTime(WallTime time);
+    void SetLastGeneratedStaminaTime(WallTime time);
+    // Sets those of the three that were never set to now.
+    void StartMissingTimes();
+
+    // Stops at full stamina, where nothing happens at all.
+    void RechargeStamina(int count = 1);
+    // Catches up on the stamina of the time since the last point, and sets the countdown.
+    void CalcOfflineStamina();
+    std::chrono::seconds TimeSinceLastStamina() const;
+
+    // On a later date than the last login's, starts the new day: attendance, counters, shop and missions. The whole
+    // change is made and saved before this returns, so two can never overlap.
+    void CheckAttendance();
+    void DailyShopEquipmentReSet();
+    void DailyShopMaterialReSet();
+
+    // From 0 to 24 hours.
+    std::chrono::seconds TimeSinceLastReward() const;
+    // What has accrued since the last reward, at so much an hour.
+    float CalculateGoldPerMinute(float perHour) const;
+    float CalculateExpPerMinute(float perHour) const { return CalculateGoldPerMinute(perHour); }
+    float CalculateScrollPerMinute(float perHour) const { return CalculateGoldPerMinute(perHour); }
+    float CalculateBoxPerMinute(float perHour) const;
+    // Grants what has accrued, at once. The task ends when the server has the new time.
+    Task<> GiveOfflineReward(const Data::OfflineRewardData& data);
+    // Grants five hours' worth. The caller takes the price.
+    void GiveFastOfflineReward(const Data::OfflineRewardData& data);
+    // The sprite names and the counts of either reward, which the lobby shows in its reward popup.
+    Event<const std::vector<std::string>&, const std::vector<int>&> OnRewardGiven;
+
+private:
+    Routine CoTick();
+    void Tick(int64_t second);
+    void GrantReward(int gold, int exp, int scrolls, int boxes);
+
+    RoutineHandle _loop;
+};
