@@ -12,12 +12,22 @@
 #include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
 #include "platform/Device.h"
+#include "state/AchievementManager.h"
+#include "state/AdsManager.h"
+#include "state/GameManager.h"
+#include "state/TimeManager.h"
+#include "state/UserUpgradeManager.h"
 
 namespace {
 
 // A system rather than a component, so that it outlives every node whose last hooks still call on it.
 // No constructor here may touch another manager; that is what Start is for.
 struct Hub : System {
+    GameManager Game;
+    Handle<TimeManager> Time;
+    AdsManager Ads;
+    AchievementManager Achievement;
+    UserUpgradeManager UserUpgrade;
     AuthManager Auth;
     DataManager Data;
     PoolManager Pool;
@@ -46,11 +56,12 @@ void ConnectClipboard() {
 }
 
 void Start(Hub& hub) {
-    CreatePersistent("@Managers");
+    hub.Time = &CreatePersistent("@Managers").Add<TimeManager>();
     hub.Sound.Init();
     hub.Web.Init();
     Managers::InitializeLanguage();
     ConnectClipboard();
+    hub.Ads.Init();
 }
 
 Hub& TheHub() {
@@ -62,6 +73,26 @@ Hub& TheHub() {
 }
 
 } // namespace
+
+GameManager& Managers::Game() {
+    return TheHub().Game;
+}
+
+TimeManager& Managers::Time() {
+    return *TheHub().Time;
+}
+
+AdsManager& Managers::Ads() {
+    return TheHub().Ads;
+}
+
+AchievementManager& Managers::Achievement() {
+    return TheHub().Achievement;
+}
+
+UserUpgradeManager& Managers::UserUpgrade() {
+    return TheHub().UserUpgrade;
+}
 
 AuthManager& Managers::Auth() {
     return TheHub().Auth;

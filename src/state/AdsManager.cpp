@@ -62,7 +62,8 @@ void AdsManager::Hold(std::shared_ptr<RewardedAd> ad) {
     ad->Opened.Subscribe(this, [] { Log::Info("@>> Rewarded ad opening."); });
     ad->ImpressionRecorded.Subscribe(this, [] { Log::Info("@>> Rewarded ad recorded an impression."); });
     ad->Clicked.Subscribe(this, [] { Log::Info("@>> Rewarded ad recorded a click."); });
-    ad->FailedToShow.Subscribe(this, [](const std::string& message) { Log::Warning("Rewarded ad failed to show with error: {}", message); });
+    ad->FailedToShow.Subscribe(
+        this, [](const std::string& message) { Log::Warning("Rewarded ad failed to show with error: {}", message); });
     ad->Paid.Subscribe(this, [](const std::string& currency, int64_t value) {
         Log::Info("Rewarded ad received a paid event. (currency: {}, value: {}", currency, value);
     });

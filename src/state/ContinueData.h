@@ -11,7 +11,8 @@ using SupportOffer = std::shared_ptr<Data::SupportSkillData>;
 
 // The player's live stats in a battle of any kind, which are also the snapshot that a main-stage run resumes from.
 struct ContinueData {
-    explicit ContinueData(int freeRefreshes = 1) : SkillRefreshCount(freeRefreshes), _freeRefreshes(freeRefreshes) {}
+    ContinueData() : ContinueData(1) {}
+    explicit ContinueData(int freeRefreshes) : SkillRefreshCount(freeRefreshes), _freeRefreshes(freeRefreshes) {}
 
     // There is a run to resume.
     bool isContinue() const { return !SavedBattleSkill.empty(); }

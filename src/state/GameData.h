@@ -89,5 +89,16 @@ struct GameData : DailyCounters {
     OrderedMap<std::string, DailyShopEquipmentInfo> DicDailyShopEquipmentData;
     OrderedMap<int, DailyShopMaterialInfo> DicDailyShopMaterialData;
 
-    FIELDS(UserLevel, UserName, GameUserUuid, UserTotalExp, UserLevelMaxExp, IsLevelup, PushToken, PushAgreed, TermsAgreed, PrivacyAgreed, Stamina, Gold, Dia, Soul, GameRewardCount, SeasonPassLevel, AdsPass, AccountRarePass, AccountEpicPass, SeasonRarePass, SeasonEpicPass, CommonGachaOpenCount, AdvancedGachaOpenCount, FastRewardCount, OfflineRewardCount, TotalMonsterKillCount, TotalEliteKillCount, TotalBossKillCount, Achievements, AttendanceReceived, BGMOn, EffectSoundOn, JoystickType, Characters, OwnedEquipments, EquippedEquipments, ItemDictionary, ContinueInfo, ContinueChallengeMainInfo, ContinueChallengeSuperInfo, CurrentStage, CurrentStageChallengeMain, CurrentStageChallengeSuper, DicStageClearInfo, DicStageClearSuperInfo, DicAccountPassClearInfo, DicSeasonPassClearInfo, DicMission, UserUpgrades, UserDNAUpgrades, DailyShopMaterialData, DailyShopEquipmentData, DicDailyShopEquipmentData, DicDailyShopMaterialData, MailBoxFreeAdsCount, GachaCountAdsAnvanced, GachaCountAdsCommon, GoldCountAds, RebirthCountAds, DiaCountAds, FreeDiaCount, StaminaCountAds, FastRewardCountAds, FastRewardCountStamina, SkillRefreshCountAds, RemainsStaminaByDia, BronzeKeyCountAds);
+    FIELDS(UserLevel, UserName, GameUserUuid, UserTotalExp, UserLevelMaxExp, IsLevelup, PushToken, PushAgreed,
+           TermsAgreed, PrivacyAgreed, Stamina, Gold, Dia, Soul, GameRewardCount, SeasonPassLevel, AdsPass,
+           AccountRarePass, AccountEpicPass, SeasonRarePass, SeasonEpicPass, CommonGachaOpenCount,
+           AdvancedGachaOpenCount, FastRewardCount, OfflineRewardCount, TotalMonsterKillCount, TotalEliteKillCount,
+           TotalBossKillCount, Achievements, AttendanceReceived, BGMOn, EffectSoundOn, JoystickType, Characters,
+           OwnedEquipments, EquippedEquipments, ItemDictionary, ContinueInfo, ContinueChallengeMainInfo,
+           ContinueChallengeSuperInfo, CurrentStage, CurrentStageChallengeMain, CurrentStageChallengeSuper,
+           DicStageClearInfo, DicStageClearSuperInfo, DicAccountPassClearInfo, DicSeasonPassClearInfo, DicMission,
+           UserUpgrades, UserDNAUpgrades, DailyShopMaterialData, DailyShopEquipmentData, DicDailyShopEquipmentData,
+           DicDailyShopMaterialData, MailBoxFreeAdsCount, GachaCountAdsAnvanced, GachaCountAdsCommon, GoldCountAds,
+           RebirthCountAds, DiaCountAds, FreeDiaCount, StaminaCountAds, FastRewardCountAds, FastRewardCountStamina,
+           SkillRefreshCountAds, RemainsStaminaByDia, BronzeKeyCountAds);
 };

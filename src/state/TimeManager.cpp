@@ -218,7 +218,8 @@ void TimeManager::DailyShopMaterialReSet() {
     GameManager& game = Managers::Game();
     game.DailyShopMaterialData.clear();
     game.DicDailyShopMaterialData.clear();
-    for (int id : DrawOffers<int>({ID_WEAPON_SCROLL, ID_GLOVES_SCROLL, ID_RING_SCROLL, ID_BELT_SCROLL, ID_ARMOR_SCROLL})) {
+    for (int id :
+         DrawOffers<int>({ID_WEAPON_SCROLL, ID_GLOVES_SCROLL, ID_RING_SCROLL, ID_BELT_SCROLL, ID_ARMOR_SCROLL})) {
         game.DailyShopMaterialData.push_back(Managers::Data().MaterialDic.At(id));
         game.DicDailyShopMaterialData[id] = {.MaterialId = id, .Count = SHOP_SCROLL_COUNT, .Cost = SHOP_COST};
     }
