@@ -124,8 +124,9 @@ bool GameManager::LoadGame() {
     Log::Info("[LoadGame] RefreshPassState() 호출 전");
     RefreshPassState();
     Log::Info("[LoadGame] RefreshPassState() 호출 완료");
-    Log::Info("[LoadGame] 최종 Pass 상태 => AccountRarePass={}, AccountEpicPass={}, SeasonRarePass={}, SeasonEpicPass={}",
-              FlagText(AccountRarePass), FlagText(AccountEpicPass), FlagText(SeasonRarePass), FlagText(SeasonEpicPass));
+    Log::Info(
+        "[LoadGame] 최종 Pass 상태 => AccountRarePass={}, AccountEpicPass={}, SeasonRarePass={}, SeasonEpicPass={}",
+        FlagText(AccountRarePass), FlagText(AccountEpicPass), FlagText(SeasonRarePass), FlagText(SeasonEpicPass));
     return true;
 }
 
@@ -133,9 +134,9 @@ void GameManager::SaveGame() {
     Log::Info("[SaveGame] 호출됨");
     OnSnapshot.Raise(ContinueInfo);
     if (Files::Write(SavePath(), Json::ToText(State())))
-        Log::Info("[SaveGame] 저장 완료 => SeasonRarePass={}, SeasonEpicPass={}, AccountRarePass={}, AccountEpicPass={}",
-                  FlagText(SeasonRarePass), FlagText(SeasonEpicPass), FlagText(AccountRarePass),
-                  FlagText(AccountEpicPass));
+        Log::Info(
+            "[SaveGame] 저장 완료 => SeasonRarePass={}, SeasonEpicPass={}, AccountRarePass={}, AccountEpicPass={}",
+            FlagText(SeasonRarePass), FlagText(SeasonEpicPass), FlagText(AccountRarePass), FlagText(AccountEpicPass));
 }
 
 void GameManager::DeleteSaveFile() {
