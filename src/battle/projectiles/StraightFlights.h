@@ -1,0 +1,34 @@
+#pragma once
+
+#include "battle/projectiles/Flight.h"
+
+// Flies straight for the row's Duration.
+class TimedFlight : public Flight {
+public:
+    using Flight::Flight;
+
+private:
+    void Step() override;
+};
+
+// Flies straight, passes through NumPenerations creatures and stops in the next.
+class PiercingFlight : public Flight {
+public:
+    using Flight::Flight;
+
+private:
+    void OnTouch(CreatureController& creature) override;
+
+    int _touches = 0;
+};
+
+// Flies straight, and NumBounce times glances off a creature toward one of the nearer monsters ahead.
+class BouncingFlight : public Flight {
+public:
+    using Flight::Flight;
+
+private:
+    void OnTouch(CreatureController& creature) override;
+
+    int _touches = 0;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "state/ContinueData.h"
+
+class SequenceSkill;
+class SkillBase;
+
+// The skills of one creature, on that creature's node. It makes and levels them and runs a boss's patterns in turn.
+// The player's book also holds the support skills, and says what a level-up, the soul shop and an elite's box offer.
+// The skills live as long as the book does.
+class SkillBook : public Component {
+public:
+    // Copies of the support rows that were taken in this run, in the order they were taken.
+    std::vector<Data::SupportSkillData> SupportSkills;
+    // The offers that the player has locked in the soul shop, so that a reroll keeps them.
+    std::vector<SupportOffer> LockedSupportSkills;
+    // The level of every repeating skill, learned or not.
+    OrderedMap<Define::SkillType, int> SavedBattleSkill;
+    Event<> UpdateSkillUi;
+
+    // Learned or not, in the order they were added.
+    const std::vector<SkillBase*>& SkillList() const { return _skillList; }
+    const std::vector<SequenceSkill*>& SequenceSkills() const { return _sequenceSkills; }
+    std::vector<SkillBase*> ActivatedSkills() const;
+
+    // Adds an unlearned skill, even if the book has one of that type. A type that no class plays is logged.
+    void AddSkill(Define::SkillType type, int skillId = 0);
+    void LoadSkill(Define::SkillType type, int level);
+    // Raises every skill of that type.
+    void LevelUpSkill(Define::SkillType type);
+    // Empties the book of a reused monster. AddSkill takes the old skills up again, so nothing piles up on the node.
+    void ResetSkills();
+    void Clear();
+    // What the skills have dealt in this run, together.
+    float TotalDamage() const;
+    void OnSkillBookChanged() { UpdateSkillUi.Raise(); }
+
+    // Marks the row as purchased; if it is locked, as a level-up card's is, it is not offered again in this battle.
+    // One that is loaded with a saved run does not add to the player's stats a second time.
+    void AddSupportSkill(Data::SupportSkillData& skill, bool isLoadSkill = false);
+    void OnPlayerLevelUpBonus();
+    void OnMonsterKillBonus();
+    void OnEliteDeadBonus();
+
+    void StartNextSequenceSkill();
+    // The skill whose turn follows the current one. The book must hold a sequence skill.
+    SequenceSkill& UpcomingSequenceSkill() const;
+    // For the owner's death: nothing casts or takes a turn until ResetSkills.
+    void StopSkills();
+
+    // The skills that a level-up may teach or raise, shuffled.
+    std::vector<SkillBase*> RecommendSkills2() const;
+    // Rerolls the soul shop's list, locked offers first, and gives it.
+    std::vector<SupportOffer> RecommendSupportkills();
+    static std::vector<SupportOffer> RecommendSupportHealingSkill();
+    // A learned skill below level 5, or null.
+    SkillBase* RecommandDropSkill() const;
+    static Define::SupportSkillGrade GetRandomGrade();
+    // The rows of that grade that may be offered now.
+    static std::vector<SupportOffer> GetSupportSkills(Define::SupportSkillGrade grade);
+
+private:
+    SkillBase* TakeSpare(Define::SkillType type);
+    void OnFinishedSequenceSkill();
+    // The sum of one column over the owned support skills of an event's type.
+    template <class T>
+    T Sum(Define::SupportSkillType type, T Data::SupportSkillData::*column) const;
+    bool CanEvolve(const SkillBase& skill) const;
+
+    std::vector<SkillBase*> _skillList;
+    std::vector<SequenceSkill*> _sequenceSkills;
+    std::vector<SkillBase*> _spareSkills;
+    size_t _sequenceIndex = 0;
+    bool _stopped = false;
+};
