@@ -1,0 +1,168 @@
+#include "platform/AdService.h"
+#include "state/AchievementManager.h"
+#include "state/AdsManager.h"
+#include "state/UserUpgradeManager.h"
+#include "support/GameFixture.h"
+
+using namespace Define;
+using testing::ElementsAre;
+
+namespace {
+
+struct ProgressionTest : GameFixture {
+    static std::array<int, 3> Stats() {
+        const Character& hero = *Game().CurrentCharacter();
+        return {hero.MaxHp, hero.Atk, hero.Def};
+    }
+};
+
+TEST_F(ProgressionTest, TheAccountLevelFollowsExperienceToTheLastRow) {
+    Game().AddUserTotalExp(99);
+    EXPECT_FALSE(Game().IsLevelup);
+    Game().AddMaterialItem(ID_EXP, 101);
+    EXPECT_EQ(Game().UserLevel, 3);
+    EXPECT_EQ(Game().UserLevelMaxExp, 300);
+    EXPECT_TRUE(std::exchange(Game().IsLevelup, false));
+
+    Game().AddUserTotalExp(INT32_MAX);
+    EXPECT_EQ(Game().UserLevel, 3);
+    EXPECT_FALSE(Game().IsLevelup);
+}
+
+TEST_F(ProgressionTest, TheSeasonLevelFollowsPassItemsToTheLastRow) {
+    Game().AddMaterialItem(ID_SEASONPASS, 5);
+    Game().AddMaterialItem(ID_SEASONPASS, 5);
+    EXPECT_EQ(Game().SeasonPassLevel, 2);
+    Game().AddMaterialItem(ID_SEASONPASS, 1000);
+    EXPECT_EQ(Game().SeasonPassLevel, 3);
+    EXPECT_EQ(Game().ItemCount(ID_SEASONPASS), 1010);
+}
+
+TEST_F(ProgressionTest, OnlyMainWinsMoveOnAndTheLastStageStays) {
+    Game().StageBattleType = StageType::ChallengeMain;
+    Game().SetNextStage().Result();
+    EXPECT_EQ(Game().CurrentStage.StageIndex, 1);
+
+    Game().StageBattleType = StageType::Main;
+    for (int i = 0; i < 3; ++i)
+        Game().SetNextStage().Result();
+    EXPECT_EQ(Game().CurrentStage.StageIndex, 3);
+    EXPECT_EQ(Game().UserTotalExp, 20 + 30 + 30);
+    EXPECT_EQ(Game().GameRewardCount, 4);
+
+    Game().DicStageClearInfo.At(2).isClear = Game().DicStageClearInfo.At(101).isClear = true;
+    EXPECT_EQ(Game().GetMaxStageClearIndex(), 2);
+    EXPECT_EQ(Game().GetMaxStageClear(), 101);
+}
+
+TEST_F(ProgressionTest, ACharacterGrowsUpToTheAccountsLevel) {
+    Character& hero = *Game().CurrentCharacter();
+    Game().UserLevel = 3;
+    for (int i = 0; i < 5; ++i)
+        hero.LevelUp();
+    EXPECT_EQ(hero.Level, 3);
+    EXPECT_THAT(Stats(), ElementsAre(195, 13, 3));
+
+    for (const auto& [stars, slot] : {std::pair(5, 2), {0, 0}, {2, 1}, {6, 3}, {1, 1}, {3, 2}}) {
+        hero.SetActiveSkill(stars);
+        EXPECT_EQ(hero.ActiveSkillData->DataId, hero.EvolutionActivieSkill[slot]) << stars;
+    }
+}
+
+TEST_F(ProgressionTest, EachUpgradeCountsOnceForWhoeverIsCurrent) {
+    UserUpgradeManager& upgrades = Managers::UserUpgrade();
+    EXPECT_THAT(Stats(), ElementsAre(165, 11, 3));
+    upgrades.CompleteUserUgrade(1);
+    EXPECT_TRUE(!Game().UserUpgrades[0].IsUpgrade && Game().UserUpgrades[1].IsUpgrade);
+    for (int id : {1, 2, 3})
+        upgrades.CompleteUserUgrade(id);
+    upgrades.ChecktoIsUpgrade();
+    const auto upgraded = ElementsAre(180, 16, 13);
+    EXPECT_THAT(Stats(), upgraded);
+
+    Relaunch();
+    EXPECT_THAT(Stats(), upgraded);
+
+    // A sign-in, to an account whose current character is not that of a new game.
+    GameData account = Game().State();
+    account.Characters = {std::make_shared<Character>()};
+    account.Characters[0]->DataId = Game().Characters[0]->DataId;
+    account.Characters[0]->isCurrentCharacter = true;
+    Game().Install(account);
+    EXPECT_THAT(Stats(), upgraded);
+}
+
+TEST_F(ProgressionTest, EachDnaUpgradeGrantsItsSkillOnce) {
+    for (int id : {1, 2, 3, 4})
+        Managers::UserUpgrade().CompleteUserDNAUgrade(id);
+    EXPECT_EQ(Game().ContinueInfo.SkillSupportList.size(), 3u);
+    EXPECT_THAT(Errors, testing::Contains("There is no upgrade with the id 4"));
+}
+
+TEST_F(ProgressionTest, AChainShowsItsFirstUnclaimedStep) {
+    AchievementManager& achievements = Managers::Achievement();
+    const auto shown = [&] {
+        const auto* row = achievements.GetProceedingAchievment().at(0);
+        return std::pair(row->AchievementID, row->IsCompleted);
+    };
+    Game().TotalBossKillCount = 11;
+    Game().AddLifetimeCount(MissionTarget::BossKill);
+    EXPECT_TRUE(Game().Achievements[1].IsCompleted);
+
+    EXPECT_EQ(shown(), std::pair(1, true));
+    achievements.RewardedAchievement(1);
+    EXPECT_EQ(shown(), std::pair(2, true));
+    achievements.RewardedAchievement(2);
+    EXPECT_EQ(shown(), std::pair(3, false));
+    Game().TotalBossKillCount = 15;
+    EXPECT_EQ(shown(), std::pair(3, true));
+    achievements.RewardedAchievement(3);
+    EXPECT_EQ(shown().first, 3);
+
+    Game().Achievements.push_back({{.MissionTarget = MissionTarget::Login}, 4});
+    EXPECT_EQ(achievements.GetNextAchievment(3), nullptr);
+}
+
+TEST_F(ProgressionTest, ASupportSkillForAnotherWeaponIsNotOffered) {
+    const auto special = [](SupportSkillName name) {
+        return Data::SupportSkillData{.DataId = 1, .SupportSkillType = SupportSkillType::Special, .SupportSkillName = name};
+    };
+    EXPECT_FALSE(Game().CheckRecommendationCondition(special(SupportSkillName::EgoSword)));
+    EXPECT_TRUE(Game().CheckRecommendationCondition(special(SupportSkillName::ArrowShot)));
+    const auto meteor = special(SupportSkillName::Meteor);
+    EXPECT_TRUE(Game().CheckRecommendationCondition(meteor));
+    Game().ContinueInfo.SoulShopList.push_back(std::make_shared<Data::SupportSkillData>(meteor));
+    EXPECT_FALSE(Game().CheckRecommendationCondition(meteor));
+}
+
+TEST_F(ProgressionTest, GemsFollowTheWavesRates) {
+    Game().ContinueInfo.WaveIndex = 99;
+    OrderedMap<int, int> countByExp;
+    for (int i = 0; i < 10000; ++i) {
+        const auto gem = Game().GetGemInfo();
+        ++countByExp[gem ? gem->ExpAmount : 0];
+    }
+    for (const auto& [exp, count] : {std::pair(1, 5000), {2, 2000}, {5, 1000}, {10, 1000}, {0, 1000}})
+        EXPECT_NEAR(countByExp[exp], count, 200) << exp;
+}
+
+TEST_F(ProgressionTest, AnAdvertisementRewardsOnlyWhenWatchedOrPaidFor) {
+    const auto isRewarded = [] {
+        int rewards = 0;
+        Managers::Ads().ShowRewardedAd([&] { ++rewards; });
+        EXPECT_EQ(rewards, 0);
+        RunSeconds(0.2f);
+        EXPECT_LE(rewards, 1);
+        return rewards == 1;
+    };
+    EXPECT_FALSE(isRewarded()) << "nothing is loaded yet";
+    EXPECT_TRUE(isRewarded());
+    EXPECT_TRUE(isRewarded()) << "the next one has been loaded";
+    World::Get<AdService>().Presenter = [](const AdService::Finish& finish) { finish(false); };
+    EXPECT_FALSE(isRewarded());
+    Game().AdsPass = true;
+    EXPECT_TRUE(isRewarded());
+    EXPECT_EQ(Game().DicMission.At(MissionTarget::Weekly_ADWatchIng).Progress, 3);
+}
+
+} // namespace
