@@ -60,7 +60,7 @@ void GameManager::AddMaterialItem(int id, int quantity) {
         AddStamina(quantity);
     } else if (id == ID_EXP) {
         AddUserTotalExp(quantity);
-    } else {
+    } else if (quantity != 0) {
         const bool wasHeld = ItemDictionary.Contains(id);
         const int count = AddCount(ItemCount(id), quantity);
         ItemDictionary[id] = count;

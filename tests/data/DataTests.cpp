@@ -35,7 +35,8 @@ TEST_F(TablesTest, ShippedTablesMakeANewGame) {
 }
 
 TEST_F(TablesTest, RowsKeepTheOrderOfTheirFileAndTheirPlace) {
-    ASSERT_EQ(Load(R"({"materials":[{"dataid":3,"MaterialType":"Dia"},{"DataId":1,"MaterialType":2},{"DataId":2}]})"), "");
+    ASSERT_EQ(Load(R"({"materials":[{"dataid":3,"MaterialType":"Dia"},{"DataId":1,"MaterialType":2},{"DataId":2}]})"),
+              "");
     std::vector<std::pair<int, MaterialType>> rows;
     for (const auto& [id, row] : Loaded.MaterialDic)
         rows.emplace_back(id, row.MaterialType);

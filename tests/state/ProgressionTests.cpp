@@ -125,7 +125,8 @@ TEST_F(ProgressionTest, AChainShowsItsFirstUnclaimedStep) {
 
 TEST_F(ProgressionTest, ASupportSkillForAnotherWeaponIsNotOffered) {
     const auto special = [](SupportSkillName name) {
-        return Data::SupportSkillData{.DataId = 1, .SupportSkillType = SupportSkillType::Special, .SupportSkillName = name};
+        return Data::SupportSkillData{
+            .DataId = 1, .SupportSkillType = SupportSkillType::Special, .SupportSkillName = name};
     };
     EXPECT_FALSE(Game().CheckRecommendationCondition(special(SupportSkillName::EgoSword)));
     EXPECT_TRUE(Game().CheckRecommendationCondition(special(SupportSkillName::ArrowShot)));

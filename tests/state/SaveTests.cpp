@@ -54,7 +54,8 @@ TEST_F(SaveTest, APlayedGameComesBackUnchanged) {
     Game().FreeDiaCount = 0;
     Game().ContinueInfo.Hp = 33.3f;
     Game().ContinueInfo.SavedBattleSkill[SkillType::Meteor] = 4;
-    Game().ContinueInfo.SoulShopList.push_back(std::make_shared<Data::SupportSkillData>(Tables().SupportSkillDic.First()));
+    Game().ContinueInfo.SoulShopList.push_back(
+        std::make_shared<Data::SupportSkillData>(Tables().SupportSkillDic.First()));
     Game().ContinueInfo.SoulShopList[0]->IsLocked = true;
     Game().SaveGame();
     const JsonValue before = Snapshot();

@@ -16,7 +16,8 @@ struct TimeTest : GameFixture {
 
     static int Progress(MissionTarget target) { return Game().DicMission.At(target).Progress; }
 
-    const Data::OfflineRewardData Row{.Reward_Gold = 120, .Reward_Exp = 60, .FastReward_Scroll = 3, .FastReward_Box = 10};
+    const Data::OfflineRewardData Row{
+        .Reward_Gold = 120, .Reward_Exp = 60, .FastReward_Scroll = 3, .FastReward_Box = 10};
 };
 
 TEST_F(TimeTest, OneLoopRechargesStaminaAndNoticesTheNewDay) {
