@@ -45,8 +45,9 @@ struct Screens : testing::Test {
         AddTemplate("Cell", "<Node/>");
         AddTemplate("LobbyScene", "<PlainLobby/>");
         AddTemplate("SceneChangeAnimation_In", "<Node/>");
-        AddTemplate("LoadingManager", "<Node><Node name='LoadingObject'><Slider name='GameLoadingSlider'/>"
-                                 "<Label name='GamneLoadingProgressText'/><Label name='VersionValueText'/></Node></Node>");
+        AddTemplate("LoadingManager",
+                    "<Node><Node name='LoadingObject'><Slider name='GameLoadingSlider'/>"
+                    "<Label name='GamneLoadingProgressText'/><Label name='VersionValueText'/></Node></Node>");
         World::Get<AssetStore>().AddBytes({.key = "Font", .type = "font"}, R"({"families":["Noto Sans"]})");
     }
 

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Markup.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -9,7 +11,9 @@ namespace {
 // Runs the action on whichever of the two kinds of picture the node has.
 template <class OnCanvas, class Action>
 void WithPicture(Node& node, const Action& action) {
-    if (auto* graphic = node.Get<OnCanvas>())
+    if (auto* sprite = node.Get<SpriteRenderer>())
+        action(*sprite);
+    else if (auto* graphic = node.Get<OnCanvas>())
         action(*graphic);
 }
 
@@ -77,7 +81,7 @@ void AnimationClip::Track::Apply(Node& node, float time) const {
     if (auto* image = Fill ? node.Get<Image>() : nullptr)
         image->FillAmount = Fill.At(time);
     if (SpriteKey)
-        WithPicture<Image>(node, [&](auto& picture) { picture.SetSprite(SpriteKey.At(time)); });
+        WithPicture<Image>(node, [&](auto& picture) { picture.SetSprite(Sprite::Find(SpriteKey.At(time))); });
     if (Active)
         node.SetActive(Active.At(time));
 }
