@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "framework/Managers.h"
+#include "state/GameManager.h"
 
 REGISTER_COMPONENT(AnalyticsManager);
 
@@ -16,6 +18,7 @@ void AnalyticsManager::AnalyticsLogin() {
 void AnalyticsManager::OnStart() {
     auto& push = World::Get<PushService>();
     push.MessageReceived.Subscribe(this, [](const std::string& message) { Log::Info("Push message: {}", message); });
+    push.TokenReceived.Subscribe(this, [](const std::string& token) { Managers::Game().PushToken = token; });
     push.Register();
     World::Get<AnalyticsService>().CheckDependencies(this, [this](auto status) { OnDependenciesChecked(status); });
 }

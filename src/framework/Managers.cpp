@@ -5,6 +5,7 @@
 #include "engine/widgets/TextField.h"
 #include "framework/AnalyticsManager.h"
 #include "framework/SoundManager.h"
+#include "framework/WebViewManager.h"
 #include "framework/resources/PoolManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/scenes/LoadingManager.h"
@@ -38,6 +39,7 @@ struct Hub : System {
     AnalyticsManager Analytics;
     WebManager Web;
     Handle<LoadingManager> Loading;
+    Handle<WebViewManager> WebView;
 
     std::optional<std::string> Jwt;
     Define::ELanguage Language = Define::ELanguage::English;
@@ -59,6 +61,8 @@ void Start(Hub& hub) {
     hub.Time = &CreatePersistent("@Managers").Add<TimeManager>();
     hub.Sound.Init();
     hub.Web.Init();
+    hub.WebView = &CreatePersistent("WebViewManager").Add<WebViewManager>();
+    hub.WebView->Init();
     Managers::InitializeLanguage();
     ConnectClipboard();
     hub.Ads.Init();
@@ -138,6 +142,10 @@ AnalyticsManager& Managers::Analytics() {
 
 WebManager& Managers::Web() {
     return TheHub().Web;
+}
+
+WebViewManager& Managers::WebView() {
+    return *TheHub().WebView;
 }
 
 void Managers::Init() {

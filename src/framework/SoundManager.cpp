@@ -5,13 +5,14 @@
 #include "engine/core/Log.h"
 #include "framework/Managers.h"
 #include "framework/resources/ResourceManager.h"
+#include "state/GameManager.h"
 
 using Define::Sound;
 
 namespace {
 
-bool IsSwitchedOn(Sound) {
-    return true;
+bool IsSwitchedOn(Sound type) {
+    return type == Sound::Bgm ? Managers::Game().BGMOn() : Managers::Game().EffectSoundOn;
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/download/DownloadEvents.h"
+#include "framework/download/Utilities.h"
+#include "framework/ui/UI_Base.h"
+
+class DownloadController;
+
+// The screen of the first scene. With nothing to fetch it goes straight on to the title; otherwise it asks first, and
+// lets the player in only after a whole download. Each state shows the child that has the state's name.
+class DownloadPopup : public UI_Base {
+public:
+    NESTED_ENUM(State, None, CalculatingSize, NothingToDownload, AskingDownload, Downloading, DownloadFinished, Failed);
+    NESTED_ENUM(Objects, ContentObject, downloadProgressBar);
+    NESTED_ENUM(Buttons, StartDownloadButton, RetryButton, CancelButton, EnterGameButton);
+    NESTED_ENUM(Texts, txtTitle, txtDesc, txtTranslation, downloadingBarStatus);
+
+    State CurrentState() const { return _currentState; }
+
+    bool Init() override;
+    void OnStart() override;
+
+private:
+    DownloadController& Downloader() const;
+    void Begin();
+    void SetState(State state);
+    void UpdateUI();
+    std::string Description() const;
+
+    void OnSizeDownloaded(int64_t size);
+    void OnDownloadProgress(const DownloadProgressStatus& status);
+    void OnDownloadFinished(bool success);
+    void OnClickStartDownload();
+    void OnClickCancelBtn();
+    void OnClickEnterGame();
+
+    RoutineHandle _attempt;
+    State _currentState = State::None;
+    DownloadProgressStatus _progressInfo;
+    SizeUnits _sizeUnit = SizeUnits::Byte;
+    int64_t _totalSizeInUnit = 0;
+};
