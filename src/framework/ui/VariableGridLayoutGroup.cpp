@@ -48,7 +48,8 @@ int VariableGridLayoutGroup::SimulateRows() {
             place.RowSpan = span->RowSpan();
             place.ColSpan = std::min(span->ColSpan(), _columns);
         }
-        while (std::any_of(_placed.begin(), _placed.end(), [&](const Placed& other) { return place.Overlaps(other); })) {
+        while (
+            std::any_of(_placed.begin(), _placed.end(), [&](const Placed& other) { return place.Overlaps(other); })) {
             if (++place.Col + place.ColSpan > _columns) {
                 place.Col = 0;
                 ++place.Row;
@@ -73,7 +74,8 @@ void VariableGridLayoutGroup::Arrange(const Rect& room) {
     _cellSize = glm::max((room.Size() - _spacing * (cells - 1.f)) / cells, Vec2(1));
     for (const Placed& placed : _placed) {
         const Vec2 size = SpanSize(placed.ColSpan, placed.RowSpan);
-        const Vec2 corner = Vec2(room.Min.x, room.Max.y - size.y) + Vec2(placed.Col, -placed.Row) * (_cellSize + _spacing);
+        const Vec2 corner =
+            Vec2(room.Min.x, room.Max.y - size.y) + Vec2(placed.Col, -placed.Row) * (_cellSize + _spacing);
         placed.Child->Place({corner, corner + size});
     }
 }
