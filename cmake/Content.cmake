@@ -7,6 +7,8 @@ add_custom_target(content ALL
     COMMENT "Baking the content")
 
 add_dependencies(duskring content)
+add_dependencies(playtest content)
+add_dependencies(bench content)
 add_dependencies(game-tests content)
 
 add_test(NAME bake COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/bake/bake_test.py)

@@ -11,4 +11,10 @@ duskring_tests(engine-tests FOLDERS tests/engine tests/platform tests/web LINK e
 duskring_tests(server-tests FOLDERS tests/server LINK server)
 duskring_tests(game-tests
     FOLDERS tests/support tests/data tests/framework tests/state tests/net tests/battle tests/ui tests/app tests/web
-    LINK ${client})
+    LINK driver ${client})
+
+# Every script is a test. What scripts include ends in .steps.
+file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/scenarios/*.play)
+foreach(scenario ${scenarios})
+    add_test(NAME ${scenario} COMMAND playtest ${CMAKE_SOURCE_DIR}/tests/${scenario})
+endforeach()

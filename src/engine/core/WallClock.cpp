@@ -1,5 +1,6 @@
 #include "engine/core/WallClock.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -9,7 +10,8 @@ using namespace std::chrono;
 
 namespace {
 
-std::optional<double> replacedSeconds;
+// Not a number while the system's clock is used. The local server reads it from its own threads.
+std::atomic<double> replacedSeconds = NAN;
 
 std::optional<seconds> ParseOffset(std::string_view text) {
     if (text.starts_with('.'))
@@ -28,8 +30,8 @@ std::optional<seconds> ParseOffset(std::string_view text) {
 namespace WallClock {
 
 WallTime Now() {
-    if (replacedSeconds)
-        return WallTime(seconds(static_cast<int64_t>(std::floor(*replacedSeconds))));
+    if (const double replaced = replacedSeconds; !std::isnan(replaced))
+        return WallTime(seconds(static_cast<int64_t>(std::floor(replaced))));
     return floor<seconds>(system_clock::now());
 }
 
@@ -66,12 +68,11 @@ std::optional<WallTime> Parse(std::string_view text) {
 }
 
 void Replace(std::optional<WallTime> time) {
-    replacedSeconds = time ? std::optional<double>(time->time_since_epoch().count()) : std::nullopt;
+    replacedSeconds = time ? static_cast<double>(time->time_since_epoch().count()) : NAN;
 }
 
 void Advance(double seconds) {
-    if (replacedSeconds)
-        *replacedSeconds += seconds;
+    replacedSeconds += seconds;
 }
 
 } // namespace WallClock

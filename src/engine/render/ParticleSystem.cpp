@@ -157,14 +157,20 @@ void ParticleSystem::EmitOver(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
+    Emit(GetNode().DrawTransform().Origin, count);
+}
+
+void ParticleSystem::Emit(Vec2 worldPosition, int count) {
+    const Affine transform = GetNode().DrawTransform();
     for (; count > 0 && std::ssize(_particles) < Settings.Max; --count) {
         Particle particle = NewParticle();
         if (Settings.Space == ParticleSettings::Spaces::World) {
-            const Affine transform = GetNode().DrawTransform();
-            particle.Position = transform.Point(particle.Position);
+            particle.Position = worldPosition + transform.Vector(particle.Position);
             particle.Velocity = transform.Vector(particle.Velocity);
             particle.Size *= Vec2(Length(transform.X), Length(transform.Y));
             particle.Angle += Settings.Align ? 0 : GetNode().Rotation();
+        } else {
+            particle.Position += transform.Inverse().Point(worldPosition);
         }
         _particles.push_back(particle);
     }

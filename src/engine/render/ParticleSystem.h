@@ -77,8 +77,10 @@ public:
     void Play();
     void Stop();
     void Clear();
-    // So many more particles, at once.
+    // So many more particles at once, from the node or from a place in the world. With the second, one effect in
+    // world space can serve every hit of a battle.
     void Emit(int count);
+    void Emit(Vec2 worldPosition, int count);
 
     // Still emitting, or with particles alive.
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }

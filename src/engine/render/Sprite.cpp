@@ -69,7 +69,7 @@ const TextureRegion& Sprite::Region(float pixelsPerUnit, bool white) const {
 // The smaller reductions are made along with the wanted one: they are cheap, and decoding again is not.
 void Sprite::Decode(int firstLevel, bool white) const {
     Bitmap picture(1, 1);
-    Log::Guard(_key, [&] { picture = Bitmap::Decode(_file); });
+    Log::Guard(_key, [&] { picture = Pixels(); });
     if (white)
         picture.Whiten();
 

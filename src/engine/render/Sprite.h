@@ -35,6 +35,8 @@ public:
     // The rectangle of that size which has the pivot at the origin.
     Rect RectAroundPivot(Vec2 size) const { return {-_pivot * size, (Vec2(1) - _pivot) * size}; }
 
+    // Decoded afresh, at full size. Throws if the file is broken.
+    Bitmap Pixels() const { return Bitmap::Decode(_file); }
     // The reduction that suits a drawing with so many screen pixels to a unit of the sprite, or its white shape.
     const TextureRegion& Region(float pixelsPerUnit, bool white = false) const;
 

@@ -1,0 +1,195 @@
+#include "playtest/Playtest.h"
+
+#include "data/DataManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/core/WallClock.h"
+#include "engine/http/Http.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/window/Snapshots.h"
+#include "framework/Managers.h"
+#include "playtest/NodePath.h"
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr float TAP_PATIENCE = 3;
+// A Wednesday morning, so that a script meets a new day or week only when it asks for one.
+constexpr std::string_view START_OF_A_FRESH_RUN = "2027-03-10T09:00:00Z";
+
+Vec2 BringIntoView(Node& node) {
+    auto* rect = node.Get<RectTransform>();
+    if (!rect)
+        Playtest::Fail("{} is not on a canvas", NodePath::Of(node));
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (auto* view = above->Get<ScrollView>())
+            view->ScrollIntoView(node);
+    return rect->ScreenRect().Center();
+}
+
+// A tap may land on a part of the node, or on the button that the node is a part of.
+bool Reaches(const Node* hit, const Node& node) {
+    return hit && (hit == &node || hit->IsInside(node) || node.IsInside(*hit));
+}
+
+} // namespace
+
+Playtest::Playtest() : Playtest(Options{}) {}
+
+Playtest::Playtest(Options options)
+    : Setup(std::move(options)), _listener([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Error || Strings::Contains(line, "Failed to bind"))
+              _errors.emplace_back(line);
+      }) {
+    const bool isFresh = Setup.Launch.DataFolder.empty() && Setup.Launch.ServerHost.empty();
+    WallClock::Replace(isFresh ? WallClock::Parse(START_OF_A_FRESH_RUN) : WallClock::Now());
+    if (Setup.Launch.DataFolder.empty())
+        Setup.Launch.DataFolder = _temporaryData.emplace().Path();
+    Random::Seed(Setup.Seed);
+    Launch();
+}
+
+Playtest::~Playtest() {
+    _application.reset();
+    WallClock::Replace(std::nullopt);
+}
+
+void Playtest::Launch() {
+    _application = std::make_unique<Application>(Setup.Launch, Setup.Scene);
+    if (Setup.Scene.empty()) {
+        Managers::Data().Init();
+        Managers::InitializeLanguage();
+    }
+}
+
+void Playtest::Quit() {
+    if (_application)
+        _application->Quit();
+    _application.reset();
+    CheckLog();
+}
+
+void Playtest::Restart() {
+    Quit();
+    Launch();
+}
+
+void Playtest::CheckLog() {
+    for (const std::string& line : std::exchange(_errors, {}))
+        if (std::none_of(_allowed.begin(), _allowed.end(), [&](auto& text) { return Strings::Contains(line, text); }))
+            Fail("the game logged: {}", line);
+}
+
+void Playtest::RunFrame() {
+    World::Get<Http>().WaitForTransfers();
+    WallClock::Advance(FRAME_SECONDS);
+    World::Current().RunFrame(FRAME_SECONDS);
+    CheckLog();
+}
+
+void Playtest::Run(float seconds) {
+    for (int frames = std::max(1, RoundToInt(seconds / FRAME_SECONDS)); frames > 0; --frames)
+        RunFrame();
+}
+
+bool Playtest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = RoundToInt(seconds / FRAME_SECONDS); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+Node* Playtest::Find(std::string_view path) {
+    return NodePath::Find(path);
+}
+
+Node& Playtest::WaitFor(std::string_view path, float seconds) {
+    if (!RunUntil([path] { return Find(path) != nullptr; }, seconds))
+        Fail("{} is not shown after {} s; in sight: {}", path, seconds, NodePath::Screens());
+    return *Find(path);
+}
+
+void Playtest::WaitUntilGone(std::string_view path, float seconds) {
+    if (!RunUntil([path] { return !Find(path); }, seconds))
+        Fail("{} is still shown after {} s", path, seconds);
+}
+
+void Playtest::Tap(std::string_view path) {
+    Vec2 pixel(0);
+    const Node* hit = nullptr;
+    const auto isInReach = [&] {
+        Node* node = Find(path);
+        if (!node)
+            return false;
+        pixel = BringIntoView(*node);
+        hit = Screen::Bounds().Contains(pixel) ? World::Get<PointerRouter>().HitTest(pixel) : nullptr;
+        return Reaches(hit, *node);
+    };
+    if (RunUntil(isInReach, TAP_PATIENCE))
+        return TapPixel(pixel);
+    if (!Find(path))
+        Fail("{} is not shown; in sight: {}", path, NodePath::Screens());
+    if (hit)
+        Fail("{} is covered by {}", path, NodePath::Of(*hit));
+    Fail("{} is off the screen or takes no taps", path);
+}
+
+void Playtest::Point(Kind kind, Vec2 pixel) {
+    World::Get<Input>().Push({kind, pixel});
+}
+
+void Playtest::TapPixel(Vec2 pixel) {
+    Drag(pixel, pixel, 0);
+}
+
+void Playtest::Drag(Vec2 fromPixel, Vec2 toPixel, float seconds) {
+    Point(Kind::PointerDown, fromPixel);
+    RunFrame();
+    const int frames = RoundToInt(seconds / FRAME_SECONDS);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Point(Kind::PointerMove, Lerp(fromPixel, toPixel, static_cast<float>(frame) / static_cast<float>(frames)));
+        RunFrame();
+    }
+    Point(Kind::PointerUp, toPixel);
+    RunFrame();
+}
+
+void Playtest::Type(std::string text) {
+    if (!World::Get<Input>().TextInputArea)
+        Fail("no text field has the focus");
+    World::Get<Input>().Push({.Type = Kind::Text, .Text = std::move(text)});
+    RunFrame();
+}
+
+void Playtest::PressKey(Key key) {
+    for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
+        World::Get<Input>().Push({.Type = kind, .Code = key});
+        RunFrame();
+    }
+}
+
+Vec2 Playtest::ToPixel(Vec2 units) {
+    return Vec2(units.x / 1080, 1 - units.y / 1920) * Screen::Size();
+}
+
+void Playtest::Shot(const std::filesystem::path& file) {
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    RunFrame();
+    Snapshots::Take().SavePng(file);
+    CheckLog();
+}
+
+std::vector<std::string> Playtest::OverflowingLabels() {
+    std::vector<std::string> lines;
+    for (const Node* node : NodePath::ActiveNodes())
+        if (const auto* label = node->Get<Label>(); label && label->IsLive() && label->Overflows())
+            lines.push_back(fmt::format("{} cannot hold \"{}\"", NodePath::Of(*node), label->Text()));
+    return lines;
+}
