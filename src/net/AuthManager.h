@@ -15,7 +15,8 @@ struct AuthResult {
     std::string token;
 };
 
-// The three ways to sign in. The callback runs only on success, possibly before the call returns.
+// The three ways to sign in. The callback runs only on success: for a guest at once, else in a later frame, so it
+// must hold its screen by a Handle.
 class AuthManager {
 public:
     using Callback = std::function<void(const AuthResult&)>;

@@ -103,6 +103,8 @@ public:
     // Equipment. An item takes its row id from the answer to its create; its later calls wait for that.
 
     void EquipmentCreateFromWebServerDB(const std::shared_ptr<Equipment>& item);
+    // Every owned item.
+    void EquipmentCreateFromWebServerDB();
     Task<> EquipmentUpdateFromWebServerDB(const std::shared_ptr<Equipment>& item);
     Task<> EquipmentDeleteFromWebServerDB(const std::shared_ptr<Equipment>& item);
 
@@ -139,6 +141,9 @@ public:
     Task<> SaveClearStageInfoAsync(int stageIndex, int waveIndex, bool isFirstClear);
 
 private:
+    // Uploads every table of a new player.
+    void CreateAll();
+
     std::array<Handle<const Object>, 3> _openNotices;
     bool _isSigningIn = false;
     bool _isCreatingPlayer = false;

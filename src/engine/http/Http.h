@@ -16,7 +16,7 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     Http();
-    // Gives the InOrder requests a moment to reach the server, so that quitting loses no change. Nothing is answered.
+    // Gives the requests in lanes a moment to reach the server, so that quitting loses no change. Nothing is answered.
     ~Http() override;
 
     // Trusts the certificates in this file, besides the system's, for the requests that follow.

@@ -27,10 +27,11 @@ struct HttpRequest {
     // Whole lines, such as "Content-Type: application/json".
     std::vector<std::string> Headers;
     std::string Body;
-    // For the whole request, from the moment it is sent. With 0 it fails only when the line stalls.
+    // For the whole request, from the moment it goes out. With 0 it fails only when the line stalls.
     float TimeoutSeconds = 30;
-    // Such requests go out one at a time, so that a later change never reaches the server before an earlier one.
-    bool InOrder = false;
+    // Requests that name the same lane go out one at a time, so that a later change never reaches the server before
+    // an earlier one. Waiting for its turn does not count against a request's time-out.
+    std::string Lane;
 
     // When set, the answer's body goes to this file, which is removed again if the request fails.
     std::filesystem::path File;

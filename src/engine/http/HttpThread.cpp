@@ -16,7 +16,7 @@ HttpThread::HttpThread() {
 HttpThread::~HttpThread() {
     {
         std::unique_lock lock(_mutex);
-        _ended.wait_for(lock, GRACE_AT_QUIT, [this] { return _unfinishedInOrder == 0; });
+        _ended.wait_for(lock, GRACE_AT_QUIT, [this] { return _unfinishedInLanes == 0; });
         _isStopping = true;
     }
     curl_multi_wakeup(_multi);
@@ -31,7 +31,7 @@ HttpThread::~HttpThread() {
 void HttpThread::Start(Transfer transfer) {
     const std::lock_guard lock(_mutex);
     ++_unfinished;
-    _unfinishedInOrder += transfer->Request.InOrder;
+    _unfinishedInLanes += !transfer->Request.Lane.empty();
     _waiting.push_back(std::move(transfer));
     curl_multi_wakeup(_multi);
 }
@@ -57,9 +57,10 @@ void HttpThread::Work() {
 
 bool HttpThread::OpenWaiting() {
     const std::lock_guard lock(_mutex);
-    bool isLaneTaken = std::any_of(_running.begin(), _running.end(), [](auto& each) { return each->Request.InOrder; });
     for (Transfer& transfer : _waiting) {
-        if (transfer->Request.InOrder && std::exchange(isLaneTaken, true))
+        const std::string& lane = transfer->Request.Lane;
+        const auto isAhead = [&lane](const Transfer& other) { return other->Request.Lane == lane; };
+        if (!lane.empty() && std::any_of(_running.begin(), _running.end(), isAhead))
             continue;
         curl_multi_add_handle(_multi, transfer->Open());
         _running.push_back(std::move(transfer));
@@ -82,7 +83,7 @@ bool HttpThread::CloseEnded() {
 
         const std::lock_guard lock(_mutex);
         --_unfinished;
-        _unfinishedInOrder -= transfer->Request.InOrder;
+        _unfinishedInLanes -= !transfer->Request.Lane.empty();
         _finished.push_back(std::move(transfer));
         _ended.notify_all();
         hasEnded = true;

@@ -35,7 +35,7 @@ private:
     std::deque<Transfer> _waiting;
     std::vector<Transfer> _finished;
     int _unfinished = 0;
-    int _unfinishedInOrder = 0;
+    int _unfinishedInLanes = 0;
     bool _isStopping = false;
 
     std::thread _thread;

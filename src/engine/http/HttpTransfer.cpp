@@ -42,11 +42,7 @@ void HttpTransfer::SetConnectionOptions() {
     curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, STALL_SECONDS);
     curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, std::max(STALL_SECONDS, std::lround(Request.TimeoutSeconds)));
-    if (Request.TimeoutSeconds > 0) {
-        const std::chrono::duration<double> queued = std::chrono::steady_clock::now() - _sentAt;
-        const long milliseconds = std::lround((Request.TimeoutSeconds - queued.count()) * 1000);
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, milliseconds));
-    }
+    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(Request.TimeoutSeconds * 1000)));
 }
 
 void HttpTransfer::SetMessageOptions() {

@@ -2,7 +2,6 @@
 
 #include "engine/http/HttpMessages.h"
 
-#include <chrono>
 #include <cstdio>
 #include <curl/curl.h>
 
@@ -33,7 +32,6 @@ private:
     bool Store(std::string_view bytes);
 
     const std::filesystem::path _caFile;
-    const std::chrono::steady_clock::time_point _sentAt = std::chrono::steady_clock::now();
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     std::FILE* _file = nullptr;

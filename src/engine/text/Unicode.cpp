@@ -128,6 +128,10 @@ bool IsLetterOrDigit(char32_t codePoint) {
     return u_isalnum(static_cast<UChar32>(codePoint));
 }
 
+bool IsOther(char32_t codePoint) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_C_MASK) != 0;
+}
+
 bool IsSpace(char32_t codePoint) {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }

@@ -32,6 +32,8 @@ std::vector<size_t> LineBreaks(std::string_view text);
 char32_t Decode(std::string_view text, size_t& offset);
 bool IsLetterOrDigit(char32_t codePoint);
 bool IsSpace(char32_t codePoint);
+// Controls, format marks, private and unassigned code points: none of them is a visible character.
+bool IsOther(char32_t codePoint);
 // Controls, joiners and the like, which have no shape of their own.
 bool IsInvisible(char32_t codePoint);
 // An accent or a vowel sign that sits on the character before it.

@@ -102,8 +102,8 @@ TEST_F(HttpTest, ATaskOutlivesItsNodeButACallbackDoesNot) {
 TEST_F(HttpTest, OrderedRequestsArriveInOrderEvenWhenTheGameQuits) {
     std::string receipt;
     Node::Create("Shop").Add<Shopper>().Buy(site.Url("/missing"), &receipt);
-    http.Send({.Method = "POST", .Url = site.Url("/slow"), .Body = "1", .InOrder = true});
-    http.Send({.Method = "POST", .Url = site.Url("/hello"), .Body = "2", .InOrder = true});
+    http.Send({.Method = "POST", .Url = site.Url("/slow"), .Body = "1", .Lane = "shop"});
+    http.Send({.Method = "POST", .Url = site.Url("/hello"), .Body = "2", .Lane = "shop"});
     world.reset();
 
     auto visits = site.Visits();

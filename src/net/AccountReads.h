@@ -1,0 +1,16 @@
+#pragma once
+
+#include "net/RequestCore.h"
+
+// The answers to the reads of an account's fifteen saved tables, in the order they were read.
+using AccountTables = std::vector<Reply>;
+
+// Reads one table after another and changes nothing. Gives nothing as soon as a read gets no answer: playing on with
+// a new game's rows in that table's place would overwrite the account's.
+Task<std::optional<AccountTables>> ReadAccountTables(std::string token);
+
+// Puts the tables into the game state. An error in one of them is logged and ends only that table.
+void ApplyAccountTables(const AccountTables& tables);
+
+// Replaces the held materials with those in a list of rows, unless it is empty.
+bool ItemsApply(const Reply& rows);

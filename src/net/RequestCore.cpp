@@ -1,0 +1,192 @@
+#include "net/RequestCore.h"
+
+#include "engine/core/Clock.h"
+#include "engine/http/Http.h"
+#include "engine/scene/World.h"
+#include "framework/Managers.h"
+#include "net/WebManager.h"
+
+namespace {
+
+constexpr std::string_view MASK = "***";
+
+std::string UrlOf(const std::string& path) {
+    WebManager& web = Managers::Web();
+    if (web.BaseUrl.empty())
+        web.Init();
+    return web.BaseUrl + "/" + path;
+}
+
+const char* VerbOf(const std::string& path) {
+    return Strings::Contains(path, "delete") ? "DELETE" : "POST";
+}
+
+// The word after "api/". A login reads the user's record, so it queues behind the writes to that.
+std::string LaneOf(const std::string& path) {
+    const auto words = Strings::Split(path, '/');
+    const std::string_view table = words.size() > 1 ? words[1] : path;
+    return std::string(table == "account" ? "user" : table);
+}
+
+// Hides the text of every member of that lower-case name. It works on the raw body, which may be cut off or malformed.
+std::string MaskMember(const std::string& body, std::string_view name) {
+    const std::string lower = Strings::ToLower(body);
+    const std::string key = fmt::format("\"{}\"", name);
+    std::string masked;
+    size_t copied = 0;
+    for (size_t at = lower.find(key); at != std::string::npos; at = lower.find(key, std::max(copied, at + 1))) {
+        const size_t quote = body.find_first_not_of(": \t\r\n", at + key.size());
+        if (quote == std::string::npos || body[quote] != '"')
+            continue;
+        masked.append(body, copied, quote + 1 - copied).append(MASK);
+        for (copied = quote + 1; copied < body.size() && body[copied] != '"';)
+            copied = std::min(body.size(), copied + (body[copied] == '\\' ? 2 : 1));
+    }
+    return masked.append(body, copied);
+}
+
+std::string WithoutTokens(const std::string& body, const std::string& sentToken) {
+    const std::string masked = MaskMember(body, "jwt");
+    return sentToken.empty() ? masked : Strings::ReplaceAll(masked, sentToken, MASK);
+}
+
+// A player may call themselves anything, so the word does not count in the name of an accepted account.
+bool SaysMaintenance(const HttpResponse& response) {
+    constexpr std::string_view WORD = "maintenance";
+    if (response.StatusCode == 503)
+        return true;
+    if (!Strings::Contains(response.Body, WORD))
+        return false;
+    const Reply reply{.Value = JsonValue::Parse(response.Body).value_or(JsonValue())};
+    return !response.Succeeded() || !reply.Succeeded() ||
+           Strings::Contains(MaskMember(response.Body, "username"), WORD);
+}
+
+// The parser's own complaint is left out of the log in both judges: it quotes the text, tokens and all.
+Reply JudgeUnawaited(const HttpResponse& response, const std::string& path, const std::string& loggedBody) {
+    WebManager& web = Managers::Web();
+    Log::Info("url: {}", path);
+    if (!web.CheckConnectInternet()) {
+        web.Notify(WebNotice::NoConnection);
+        return {};
+    }
+    if (response.StatusCode == 0 || response.StatusCode == 403 || response.StatusCode == 404)
+        web.Notify(WebNotice::Maintenance);
+    if (response.Result == HttpResult::ConnectionError || response.Result == HttpResult::ProtocolError) {
+        Log::Error("CoSendWebRequest Failed: {}", response.Error);
+        Log::Info("Response: {}", loggedBody);
+        return {};
+    }
+
+    Log::Info("Response received successfully.");
+    Log::Info("Raw Response Data: {}", loggedBody);
+    if (response.Body.empty()) {
+        Log::Warning("Response is empty or null.");
+        return {.HasArrived = true};
+    }
+    const auto json = JsonValue::Parse(response.Body);
+    if (!json) {
+        Log::Error("Failed to parse response: not JSON | Response: {}", loggedBody);
+        return {};
+    }
+    if (json->IsNull())
+        Log::Warning("Deserialized response object is null.");
+    else
+        Log::Info("Deserialized response object: {}", path);
+    return {true, *json, "JSON Serialization Error: "};
+}
+
+Reply JudgeAwaited(const HttpResponse& response, const std::string& path, const std::string& loggedBody) {
+    if (response.Result == HttpResult::ConnectionError || response.Result == HttpResult::DataProcessingError) {
+        Log::Error("[인터넷 오류] {}", response.Error);
+        Managers::Web().Notify(WebNotice::NoConnection);
+        return {};
+    }
+    if (SaysMaintenance(response)) {
+        Log::Warning("[서버 점검] 응답 내 'maintenance' 또는 503 상태 감지");
+        Managers::Web().Notify(WebNotice::Maintenance);
+        return {};
+    }
+    if (response.Result == HttpResult::ProtocolError) {
+        Log::Error("[서버 오류] Code: {}, Message: {}", response.StatusCode, loggedBody);
+        return {};
+    }
+
+    if (response.Body.empty()) {
+        Log::Warning("응답이 비어있습니다.");
+        return {.HasArrived = true};
+    }
+    const auto json = JsonValue::Parse(response.Body);
+    if (!json) {
+        Log::Error("[예외 발생] not JSON | 원문: {}", loggedBody);
+        return {};
+    }
+    if (json->IsNull())
+        Log::Warning("파싱된 객체가 null입니다.");
+    else
+        Log::Info("[파싱 완료] {}", path);
+    return {true, *json, "[JSON 파싱 오류] "};
+}
+
+} // namespace
+
+RequestCore& RequestCore::Get() {
+    return World::Get<RequestCore>();
+}
+
+std::string RequestCore::Token() {
+    return Managers::Jwt().value_or("");
+}
+
+Task<Reply> RequestCore::SendPostRequest(std::string path, std::string body, const std::string& token) {
+    Log::Info("[WebRequest 시작] {} {}", VerbOf(path), UrlOf(path));
+    return Send(path, std::move(body), token, TimeoutSeconds, JudgeUnawaited);
+}
+
+Task<Reply> RequestCore::SendPostRequestAsync(std::string path, std::string body, const std::string& token) {
+    return Send(path, std::move(body), token, AsyncTimeoutSeconds, JudgeAwaited);
+}
+
+Task<Reply> RequestCore::Send(const std::string& path, std::string body, const std::string& token, float timeout,
+                              Judge judge) {
+    HttpRequest request{.Method = VerbOf(path),
+                        .Url = UrlOf(path),
+                        .Headers = {"Content-Type: application/json"},
+                        .Body = std::move(body),
+                        .TimeoutSeconds = timeout,
+                        .Lane = LaneOf(path)};
+    if (!token.empty()) {
+        request.Headers.push_back("Authorization: Bearer " + token);
+        Log::Info("JWT Token added to request headers.");
+    }
+
+    const TaskSource<Reply> source;
+    ++_unanswered;
+    World::Get<Http>().Send(std::move(request), this, [this, source, path, token, judge](const HttpResponse& response) {
+        --_unanswered;
+        Log::Info("HTTP Status Code: {}", response.StatusCode);
+        source.Complete(judge(response, path, WithoutTokens(response.Body, token)));
+    });
+    return source.GetTask();
+}
+
+Task<> RequestCore::WaitUntilIdle(float seconds) {
+    const TaskSource<> source;
+    if (_unanswered == 0)
+        source.Complete();
+    else
+        _waiters.push_back({Clock::RealTime() + seconds, source});
+    return source.GetTask();
+}
+
+// Waiters are released apart from the answers, so that a request which one answer sets off is waited for as well.
+void RequestCore::Run(Phase phase) {
+    if (phase != Phase::Update)
+        return;
+    for (Waiter& waiter : std::exchange(_waiters, {})) {
+        if (_unanswered == 0 || Clock::RealTime() >= waiter.Deadline)
+            waiter.Source.Complete();
+        else
+            _waiters.push_back(std::move(waiter));
+    }
+}

@@ -1,0 +1,27 @@
+#include "net/WebManager.h"
+
+#include "engine/http/Http.h"
+#include "engine/scene/World.h"
+#include "platform/Device.h"
+
+void WebManager::Init() {
+    const Settings& settings = Settings::Current();
+    World::Get<Http>().SetCaFile(settings.CaFile);
+    BaseUrl = "https://" + settings.ServerHost;
+    Log::Info("[WebManager] BaseUrl = {}", BaseUrl);
+    Log::Info("Current IP: {}", settings.ServerHost);
+    Log::Info("WebServer BaseUrl : {}", BaseUrl);
+}
+
+bool WebManager::CheckConnectInternet() const {
+    return World::Get<Device>().GetReachability() != Reachability::NotReachable;
+}
+
+void WebManager::HoldNotice(WebNotice kind, const Object* popup) {
+    _openNotices.at(static_cast<size_t>(kind)) = popup;
+}
+
+void WebManager::Notify(WebNotice kind) {
+    if (!_openNotices.at(static_cast<size_t>(kind)))
+        OnNotice.Raise(kind);
+}

@@ -1,0 +1,314 @@
+// The client against the real local server, over HTTPS.
+
+#include "engine/Frames.h"
+#include "engine/core/Json.h"
+#include "net/BulkCalls.h"
+#include "net/Online.h"
+#include "platform/Preferences.h"
+#include "server/Admin.h"
+#include "state/TimeManager.h"
+#include "state/UserUpgradeManager.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+GameManager& Game() {
+    return Managers::Game();
+}
+
+WebManager& Web() {
+    return Managers::Web();
+}
+
+// The game state without what stays on the device.
+JsonValue AccountState() {
+    Game().SortEquipment(Define::EquipmentSortType::Grade);
+    GameData state = Game().State();
+    state.GameUserUuid.reset();
+    state.TermsAgreed = state.PrivacyAgreed = true;
+    state.DailyShopMaterialData.clear();
+    state.DailyShopEquipmentData.clear();
+    state.DicDailyShopMaterialData.clear();
+    state.DicDailyShopEquipmentData.clear();
+    state.EquippedEquipments.clear();
+    for (EquipmentPtr& item : state.OwnedEquipments) {
+        item = std::make_shared<Equipment>(*item);
+        item->ClientId.clear();
+    }
+    return JsonValue::Parse(Json::ToText(state)).value();
+}
+
+void ExpectAccountState(const JsonValue& expected) {
+    const JsonValue actual = AccountState();
+    expected.ForEachMember([&](std::string_view name, const JsonValue& member) {
+        EXPECT_TRUE(actual.Member(name) == member) << name << " is " << actual.Member(name).Dump().substr(0, 900);
+    });
+}
+
+class AccountTest : public testing::Test {
+protected:
+    ~AccountTest() override { WallClock::Replace(std::nullopt); }
+
+    void Launch() {
+        game.reset();
+        game.emplace(server);
+    }
+
+    void NewPlayer(const std::string& name = "ann") {
+        Launch();
+        ASSERT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
+        ASSERT_EQ(Await(Web().CreatePlayer(name)), CreatePlayerResult::Created);
+    }
+
+    // Lets the writes finish, then signs in on a fresh client.
+    void ComeBack() {
+        Await(Web().WaitForWrites());
+        Launch();
+        ASSERT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
+    }
+
+    // Stands in for a server that accepts the login and answers the reads from a table, or else with nothing in them.
+    static void FakeAnswers(std::map<std::string, std::string> bodies) {
+        bodies.emplace("login/guest", R"({"success": true, "jwt": "token", "userName": "ann", "gold": 7})");
+        for (const char* record : {"refreshcount/read", "lasttime/read", "currentstage/read"})
+            bodies.emplace(record, "{}");
+        World::Get<Http>().Responder = [bodies](const HttpRequest& request) {
+            HttpResponse response{.Result = HttpResult::Success, .StatusCode = 200, .Body = "[]"};
+            for (const auto& [path, body] : bodies)
+                if (request.Url.ends_with("/" + path))
+                    response.Body = body;
+            return response;
+        };
+    }
+
+    TemporaryFolder data;
+    server::LocalServer server{{.data = data.Path()}};
+    server::Admin admin{data.Path()};
+    std::optional<OnlineGame> game;
+};
+
+TEST_F(AccountTest, AnAccountChangedInAllFifteenTablesIsReadBackEqualByAFreshClient) {
+    const ErrorLines errors;
+    const WallTime start = WallClock::Now();
+    WallClock::Replace(start);
+    NewPlayer();
+    GameManager& state = Game();
+
+    state.AddMaterialItem(Define::ID_DNA, 12);
+    state.RemovMaterialItem(Define::ID_BRONZE_KEY, state.ItemCount(Define::ID_BRONZE_KEY));
+    state.AddEquipment(Managers::Data().EquipDataDic.Last().DataId);
+    state.UserUpgrades[0].IsUpgraded = state.UserDNAUpgrades[0].IsUpgraded = true;
+    Managers::UserUpgrade().ChecktoIsUpgrade();
+    Web().UserUpgradeSaveFromWebServer();
+    Web().UserDNAUpgradeUpdateFromWebServerDB(state.UserDNAUpgrades[0]);
+    Managers::Time().SetAttendanceDay(9);
+    state.Achievements[3].IsRewarded = true;
+    Web().AchievementUpdateFromWebServerDB(state.Achievements[3]);
+    state.AddMissionProgress(Define::MissionTarget::StageEnter, 2);
+    state.DicAccountPassClearInfo.Last().FreeItemClaim = state.DicSeasonPassClearInfo.First().EpicItemClaim = true;
+    Web().AccountPassUpdateFromWebServerDB(state.DicAccountPassClearInfo.Last());
+    Web().SeasonPassUpdateFromWebServerDB(state.DicSeasonPassClearInfo.First());
+    state.DicStageClearInfo.At(1) = {.MaxWaveIndex = 9, .isOpenSecondBox = true, .isClear = true};
+    Web().SaveClearStageInfoAsync(1, 9, false);
+    state.DicStageClearSuperInfo.Last().MaxWaveIndex = 4;
+    Web().StageSuperUpdateFromWebServerDB();
+    state.FreeDiaCount = 0;
+    Web().RefreshCountUpdateFromWebServerDB();
+    state.AttendanceReceived[29] = true;
+    Web().AttendanceUpdateFromWebServerDB({30, true});
+    WallClock::Advance(3600);
+    Web().LastTimeUpdateFromWebServerDB_LastRewardTime();
+    state.CurrentStage = Managers::Data().StageDic.At(2);
+    Web().CurrentStageUpdateFromWebServerDB();
+    Character& hero = *state.Characters.back();
+    hero.Star = 5;
+    hero.Level = 3;
+    hero.SetInfo(hero.DataId);
+    Web().CharacterUpdateFromWebServerDB(hero);
+    // The gold, the options and the mission's progress leave only with the quit.
+    state.AddGold(-123);
+    state.UserTotalExp = 0.1f;
+    state.JoystickType = Define::JoystickType::Fixed;
+    Await(Web().Flush());
+
+    const JsonValue expected = AccountState();
+    WallClock::Advance(60);
+    ComeBack();
+    ExpectAccountState(expected);
+    EXPECT_EQ(Managers::Time().AttendanceDay(), 9);
+    EXPECT_EQ(Managers::Time().LastLoginTime(), start);
+    EXPECT_EQ(Managers::Time().LastRewardTime(), start + 1h);
+    EXPECT_EQ(Game().EquippedEquipments.size(), 6u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(AccountTest, ChangesToAnItemWaitForItsCreate) {
+    NewPlayer();
+    const std::string key = Managers::Data().EquipDataDic.Last().DataId;
+    const EquipmentPtr kept = Game().AddEquipment(key);
+    const EquipmentPtr merged = Game().AddEquipment(key);
+    for (int level = 2; level <= 4; ++level) {
+        kept->SetInfo(level);
+        Web().EquipmentUpdateFromWebServerDB(kept);
+    }
+    std::erase(Game().OwnedEquipments, merged);
+    Await(Web().EquipmentDeleteFromWebServerDB(merged));
+
+    const JsonValue expected = AccountState();
+    ComeBack();
+    ExpectAccountState(expected);
+}
+
+TEST_F(AccountTest, ASignInWithAnUnansweredReadChangesNothingAndCanBeTriedAgain) {
+    NewPlayer();
+    Game().SetGold(42);
+    Await(Web().Flush());
+
+    Launch();
+    const JsonValue newGame = AccountState();
+    FakeAnswers({{"item/read", R"([{"TemplateId": 50101, "Count": 1}])"}, {"character/read", ""}});
+    const auto first = OnlineGame::SignIn("device");
+    EXPECT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ignored);
+    EXPECT_EQ(Await(first), LoginResult::Failed);
+    ExpectAccountState(newGame);
+
+    World::Get<Http>().Responder = nullptr;
+    Web().Flush();
+    EXPECT_EQ(World::Get<Http>().InFlight(), 0u);
+    EXPECT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
+    EXPECT_EQ(Game().Gold(), 42);
+}
+
+TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
+    Launch();
+    const std::string key = Game().OwnedEquipments[0]->key;
+    FakeAnswers({
+        {"login/guest", R"({"success": true, "jwt": "token", "userName": "ann", "gold": 5000000000, "diamond": 5})"},
+        {"item/read",
+         R"([{"templateid": 50002, "Count": 2}, {"TemplateId": 50101, "Count": 1}, {"TemplateId": 50101, "Count": 3}])"},
+        {"equipment/read", R"([{}, {"key": "unknown"}, {"Level": -4, "AttackBonus": 99999, "key": ")" + key + "\"}]"},
+        {"mission/read",
+         R"([{"missionTarget": "StageEnter", "Progress": 1}, {"missionTarget": "StageEnter", "Progress": 2}])"},
+        {"attendance/read",
+         R"([{"AttendanceIndex": 0, "IsRewarded": true}, {"AttendanceIndex": 31, "IsRewarded": true}])"},
+        {"currentstage/read", R"({"StageIndex": 9999})"},
+        {"character/read", R"([{"DataId": 5, "isCurrentCharacter": true}, {"DataId": 201004, "Star": 4}])"},
+    });
+    ASSERT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
+
+    EXPECT_EQ(Game().Gold(), INT32_MAX);
+    EXPECT_EQ(Game().Dia(), 7);
+    EXPECT_EQ(Json::ToText(Game().ItemDictionary), R"({"50101":4})");
+    ASSERT_EQ(Game().OwnedEquipments.size(), 1u);
+    EXPECT_EQ(Game().OwnedEquipments[0]->AttackBonus, Equipment(key).AttackBonus);
+    EXPECT_EQ(Game().DicMission.At(Define::MissionTarget::StageEnter).Progress, 1);
+    EXPECT_THAT(Game().AttendanceReceived, testing::Each(false));
+    EXPECT_EQ(Game().RebirthCountAds, 3);
+    EXPECT_EQ(Game().CurrentStage.StageIndex, 1);
+    const auto hero = Game().CurrentCharacter();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->ActiveSkillData.value().DataId, hero->EvolutionActivieSkill.at(2));
+}
+
+TEST_F(AccountTest, NamesAreNormalisedAndBadOnesRefused) {
+    Launch();
+    Await(OnlineGame::SignIn("device"));
+    for (const char* name : {"", " \u3000", "\u200B", "Player", "far too long for a name"})
+        EXPECT_EQ(Await(Web().CreatePlayer(name)), CreatePlayerResult::Refused) << name;
+
+    const std::string typed = " E\u0301MAINTENANCE\u200B";
+    const auto creation = Web().CreatePlayer(typed);
+    EXPECT_EQ(Await(Web().CreatePlayer("second press")), CreatePlayerResult::Ignored);
+    EXPECT_EQ(Await(creation), CreatePlayerResult::Created);
+    EXPECT_EQ(Game().UserName, typed);
+    ComeBack();
+    EXPECT_EQ(Game().UserName, " \u00E9maintenance");
+}
+
+TEST_F(AccountTest, TheWebAccountProvesItselfAndIsStoppedByABan) {
+    Launch();
+    AuthResult account;
+    Managers::Auth().TryWebAccountLogin([&](const AuthResult& result) { account = result; });
+    RunFrame();
+    ASSERT_EQ(Await(Web().OnLoginSucess(account)), LoginResult::Ready);
+    Await(Web().CreatePlayer("ann"));
+    Await(Web().SignOut());
+    EXPECT_EQ(World::Get<ProtectedStore>().GetString("jwtToken", "absent"), "");
+    EXPECT_THAT(Game().OwnedEquipments, IsEmpty());
+
+    EXPECT_EQ(Await(Web().OnLoginSucess({account.providerType, account.uniqueId, "guess"})), LoginResult::Failed);
+    admin.Ban("ann");
+    EXPECT_EQ(Await(Web().OnLoginSucess(account)), LoginResult::Banned);
+    EXPECT_EQ(Managers::Jwt(), "");
+}
+
+TEST_F(AccountTest, MaintenanceAndANewVersionRaiseTheirNotices) {
+    Launch();
+    std::vector<WebNotice> notices;
+    Web().OnNotice.Subscribe(nullptr, [&](WebNotice kind) { notices.push_back(kind); });
+    admin.SetMaintenance(true);
+    EXPECT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Failed);
+    admin.SetMaintenance(false);
+    for (const std::string_view version : {Device::AppVersion(), std::string_view("99.0")}) {
+        admin.SetVersion(std::string(version));
+        EXPECT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
+        Await(Web().WaitForWrites());
+    }
+    EXPECT_THAT(notices, testing::ElementsAre(WebNotice::Maintenance, WebNotice::NewVersion));
+}
+
+TEST_F(AccountTest, ADeletedAccountStartsOver) {
+    NewPlayer();
+    Await(Web().UserDeleteFromWebServerDB());
+    EXPECT_EQ(Managers::Jwt(), "");
+    NewPlayer();
+}
+
+TEST_F(AccountTest, AMailPaysOnceAndTheRankingShowsThePlayer) {
+    NewPlayer();
+    const int dia = Game().Dia();
+    const auto mail = Await(Web().ReadMailbox()).value().at(0);
+    EXPECT_EQ(Game().MailUnclaimedCount(), 1);
+    EXPECT_GT(mail.DueDate, WallClock::Now());
+    Web().ClaimMail(mail);
+    EXPECT_FALSE(Await(Web().ClaimMail(mail)));
+    EXPECT_EQ(Game().Dia(), dia + mail.RewardItemCount);
+    EXPECT_TRUE(Await(Web().RemoveReadMails()));
+    EXPECT_THAT(Await(Web().ReadMailbox()).value(), IsEmpty());
+
+    EXPECT_EQ(Await(Web().ReadOwnRank(WebPacket::RankingType::Level)), 1);
+    const auto first = Await(Web().ReadRanking(WebPacket::RankingType::Level)).value().at(0);
+    EXPECT_EQ(first.username, "ann");
+    EXPECT_EQ(first.CharacterIcon, Game().CurrentCharacter()->Icon);
+}
+
+TEST_F(AccountTest, TheServerTakesTheBulkCallsToo) {
+    const ErrorLines errors;
+    NewPlayer();
+    Await(Web().WaitForWrites());
+    BulkCalls::CurrentStageCreateSaveFromWebServerDB();
+    BulkCalls::CurrentStageSuperSaveFromWebServer();
+    BulkCalls::RankingSaveFromWebServer();
+    BulkCalls::EquippedEquipmentsSaveFromWebServer();
+    BulkCalls::ItemDeleteFromWebServerDB();
+    BulkCalls::ItemUpdateFromWebServerDB();
+    Await(Web().WaitForWrites());
+    Await(BulkCalls::UserInventoryReadFromWebServer());
+
+    const auto items = Game().OwnedEquipments;
+    items[2]->LevelUp();
+    EXPECT_TRUE(Await(BulkCalls::EquipmentsUpdateBatchToWebServerDB({items[2]}, {})));
+    Await(BulkCalls::OnSynthesisConfirmedAsync(items[0], items[1], items[0]->key, 2));
+    EXPECT_EQ(Game().OwnedEquipments.size(), items.size() - 1);
+
+    const JsonValue expected = AccountState();
+    ComeBack();
+    ExpectAccountState(expected);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+} // namespace
