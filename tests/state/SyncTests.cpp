@@ -1,8 +1,7 @@
 // What the game state tells the server.
 
-#include "engine/core/JsonValue.h"
+#include "engine/core/Json.h"
 #include "engine/http/Http.h"
-#include "net/WebManager.h"
 #include "support/GameFixture.h"
 
 using namespace Define;
@@ -59,8 +58,8 @@ TEST_F(SyncTest, EquippingAndMergingKeepTheServersSlotRight) {
     EXPECT_FALSE(merge.IsDone());
     EXPECT_EQ(Game().MergeEquipment(ring, old).Result(), nullptr);
 
-    EXPECT_THAT(SentTo("equipment", "IsEquipped"),
-                ElementsAre("create false", "update false", "update true", "create true", "delete true", "delete false"));
+    EXPECT_THAT(SentTo("equipment", "IsEquipped"), ElementsAre("create false", "update false", "update true",
+                                                               "create true", "delete true", "delete false"));
     EXPECT_EQ(merge.Result(), Game().Equipped(EquipmentType::Ring));
 }
 
@@ -70,7 +69,8 @@ TEST_F(SyncTest, ADayChangeIsSentOnceEvenIfCheckedAgainBeforeTheAnswers) {
     Time().CheckAttendance();
     Time().CheckAttendance();
     EXPECT_THAT(SentTo("refreshcount", "AttendanceDay"), ElementsAre("update 1"));
-    EXPECT_THAT(SentTo("attendance", "IsRewarded"), testing::ElementsAreArray(std::vector(30, "update false")));
+    EXPECT_THAT(SentTo("attendance", "IsRewarded"),
+                testing::ElementsAreArray(std::vector<std::string>(30, "update false")));
     EXPECT_EQ(SentTo("mission", "Progress").size(), 11u);
     EXPECT_EQ(SentTo("lasttime", "LastLoginTime").size(), 1u);
     EXPECT_THAT(Errors, IsEmpty());
