@@ -21,14 +21,23 @@ constexpr float TAP_PATIENCE = 3;
 // A Wednesday morning, so that a script meets a new day or week only when it asks for one.
 constexpr std::string_view START_OF_A_FRESH_RUN = "2027-03-10T09:00:00Z";
 
-Vec2 BringIntoView(Node& node) {
+Rect BringIntoView(Node& node) {
     auto* rect = node.Get<RectTransform>();
     if (!rect)
         Playtest::Fail("{} is not on a canvas", NodePath::Of(node));
     for (const Node* above = node.Parent(); above; above = above->Parent())
         if (auto* view = above->Get<ScrollView>())
             view->ScrollIntoView(node);
-    return rect->ScreenRect().Center();
+    return rect->ScreenRect();
+}
+
+// A backdrop has its popup in the middle, so it is tapped where a player would: near an edge.
+std::vector<Vec2> PlacesToTap(const Rect& rect) {
+    std::vector<Vec2> pixels{rect.Center()};
+    if (rect.Size().x >= Screen::Size().x * 0.9f && rect.Size().y >= Screen::Size().y * 0.9f)
+        for (Vec2 share : {Vec2(0.5f, 0.02f), Vec2(0.5f, 0.98f), Vec2(0.01f, 0.5f)})
+            pixels.push_back(Screen::Size() * share);
+    return pixels;
 }
 
 // A tap may land on a part of the node, or on the button that the node is a part of.
@@ -127,9 +136,13 @@ void Playtest::Tap(std::string_view path) {
         Node* node = Find(path);
         if (!node)
             return false;
-        pixel = BringIntoView(*node);
-        hit = Screen::Bounds().Contains(pixel) ? World::Get<PointerRouter>().HitTest(pixel) : nullptr;
-        return Reaches(hit, *node);
+        for (Vec2 place : PlacesToTap(BringIntoView(*node))) {
+            pixel = place;
+            hit = Screen::Bounds().Contains(pixel) ? World::Get<PointerRouter>().HitTest(pixel) : nullptr;
+            if (Reaches(hit, *node))
+                return true;
+        }
+        return false;
     };
     if (RunUntil(isInReach, TAP_PATIENCE))
         return TapPixel(pixel);

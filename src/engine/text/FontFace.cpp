@@ -16,6 +16,9 @@ namespace {
 
 // Positions come from the shaper in whole numbers, so an em is made large.
 constexpr int SHAPING_EM = 4096;
+// In ems. One family's bold is lighter than another's; thickened to this stem, they look alike side by side.
+constexpr float BOLD_STEM = 0.13f;
+constexpr float MOST_THICKENING = 0.025f;
 
 FT_F26Dot6 Fixed(float pixels) {
     return std::lround(pixels * 64);
@@ -53,6 +56,11 @@ FontFace::FontFace(FT_Library library, const char* file, int index) {
     hb_font_set_scale(_shaper, SHAPING_EM, SHAPING_EM);
     hb_face_destroy(face);
     hb_blob_destroy(blob);
+
+    hb_codepoint_t stem = 0;
+    hb_glyph_extents_t extents{};
+    if (hb_font_get_nominal_glyph(_shaper, 'I', &stem) && hb_font_get_glyph_extents(_shaper, stem, &extents))
+        _thickening = std::clamp(BOLD_STEM - static_cast<float>(extents.width) / SHAPING_EM, 0.f, MOST_THICKENING);
 }
 
 FontFace::~FontFace() {
@@ -95,7 +103,9 @@ FontFace::Picture FontFace::Rasterize(uint32_t glyph, float size, float outline,
     if (FT_Set_Char_Size(_outlines, 0, Fixed(size), 72, 72) != 0 ||
         FT_Load_Glyph(_outlines, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
         return {};
-    FT_Outline_Translate(&_outlines->glyph->outline, Fixed(shift), 0);
+    const float extra = _thickening * size;
+    FT_Outline_Embolden(&_outlines->glyph->outline, Fixed(extra));
+    FT_Outline_Translate(&_outlines->glyph->outline, Fixed(shift - extra / 2), Fixed(-extra / 2));
     if (FT_Get_Glyph(_outlines->glyph, &shape) != 0)
         return {};
     if (outline > 0)

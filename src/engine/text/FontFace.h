@@ -41,6 +41,8 @@ public:
 private:
     FT_FaceRec_* _outlines = nullptr;
     hb_font_t* _shaper = nullptr;
+    // In ems: how much thicker than the file has them the strokes are drawn.
+    float _thickening = 0;
 };
 
 // The font files of this device, each opened once.
