@@ -83,6 +83,9 @@ void RectTransform::PlaceIn(const Rect& room, Vec2 alignment, Sizing automaticX,
     const Sizing sizingY = SizingOf(AXIS_Y, automaticY);
     Vec2 size(WidthIn(room.Size().x, automaticX), 0);
     size.y = sizingY == Sizing::Fill ? Limited(AXIS_Y, inner.Size().y) : Preferred(AXIS_Y, sizingY, size.x);
+    // An anchored rectangle may stick out of its parent; any other gives way, as its width does.
+    if (sizingY == Sizing::Fit && automaticY == Sizing::Fill)
+        size.y = Limited(AXIS_Y, std::min(size.y, inner.Size().y));
     const Vec2 corner = inner.Min + (inner.Size() - size) * (_isAnchored ? _anchor : alignment);
     Place({corner, corner + size});
 }
