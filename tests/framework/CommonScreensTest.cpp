@@ -31,7 +31,7 @@ TEST_F(CommonScreens, TheRewardPanelReplacesItsCellsAndSavesWhenClosed) {
 
 TEST_F(CommonScreens, AMaterialOpensAToolTipWithItsWordsInsideTheCanvasAndARewardDoesNot) {
     const Data::MaterialData gold{.NameTextID = "Name", .DescriptionTextID = "Name", .SpriteName = "Gold_Icon"};
-    Tables().TextDic["Name"].EN = "Gold";
+    Tables().TextDataDIc["Name"].EN = "Gold";
     Managers::SetLanguage(Define::ELanguage::English);
     Node& screen = *Template("Screen", "<Canvas><Row name='Row' align='right'/></Canvas>").Instantiate();
     auto& cell = *Managers::UI().MakeSubItem<UI_MaterialItem>(screen.Require("Row"));
