@@ -112,14 +112,15 @@ struct UserDNAUpgradeData : UpgradeState {
     std::string UserDNAupgradeType;
     std::string UserDNAUpgradeContet;
     std::string UserDNAUpgradeSubContet;
-    // The DNA that it costs, and the support skill that it grants.
+    // The material that it costs and how many, and the support skill that it grants.
+    int UserDNAUpgradeItem = 0;
     int UserDNAUpgradeCounter = 0;
     int UserDNAUpgradeSkill = 0;
     std::string UserDNAUpgradeSprite;
 
     FIELDS(IsActivated, IsUpgrade, IsUpgraded, UserDNAUpgradeID, UserDNAUpgradeTagetLevel, UserDNAupgradeType,
-           UserDNAUpgradeContet, UserDNAUpgradeSubContet, UserDNAUpgradeCounter, UserDNAUpgradeSkill,
-           UserDNAUpgradeSprite);
+           UserDNAUpgradeContet, UserDNAUpgradeSubContet, UserDNAUpgradeItem, UserDNAUpgradeCounter,
+           UserDNAUpgradeSkill, UserDNAUpgradeSprite);
 };
 
 } // namespace Data

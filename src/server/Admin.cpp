@@ -35,7 +35,7 @@ int Admin::SendMail(const std::string& player, const Mail& mail) {
                                  player.empty() ? 0 : AccountOf(player));
     int sent = 0;
     for (; recipients.executeStep(); ++sent)
-        PostMail(*_db, recipients.getColumn(0).getInt64(), mail, SystemTime());
+        PostMail(*_db, recipients.getColumn(0).getInt64(), mail, mail.sent.value_or(SystemTime()));
     transaction.commit();
     return sent;
 }

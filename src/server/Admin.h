@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Mail {
     int count = 1;
     /// How long it can be claimed.
     int days = 7;
+    /// Seconds since 1970 from which the days count, for a server on a clock of its own. The system's time when empty.
+    std::optional<std::int64_t> sent;
 };
 
 /// The operator's commands on a server's data folder. They take effect at once, also while the server runs.
