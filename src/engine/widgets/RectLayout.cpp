@@ -115,9 +115,7 @@ void RectTransform::Arrange() {
     LayoutGroup* group = GetParts().Group;
     const bool isGrouped = group && group->IsEnabled();
     for (RectTransform* child : Children()) {
-        if (isGrouped && !child->_ignoresLayout)
-            child->_isPlaced = false;
-        else
+        if (!isGrouped || child->_ignoresLayout)
             child->PlaceIn(PlacedRect(), child->_anchor, child->FreeSizing(), child->FreeSizing());
     }
     if (isGrouped)

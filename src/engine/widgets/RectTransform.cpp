@@ -164,8 +164,12 @@ void RectTransform::CollectChildren() {
             continue;
         RectTransform& rect = Of(*child);
         _children.push_back(&rect);
-        if (!rect._ignoresLayout)
-            _laidOutChildren.push_back(&rect);
+        if (rect._ignoresLayout)
+            continue;
+        _laidOutChildren.push_back(&rect);
+        // A cell that comes back from a pool must not keep the position it had there.
+        if (GetParts().Group)
+            rect._isPlaced = false;
     }
 }
 

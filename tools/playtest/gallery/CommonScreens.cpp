@@ -22,6 +22,11 @@ Node& ShowGround() {
 
 GALLERY_ALONE("Sheet_Kit") {
     Managers::Resource().Instantiate("Showcase_Kit");
+    game.Run(0.5f);
+    gallery.Save("Parts");
+    Managers::Resource().Instantiate("Showcase_Popup");
+    game.Run(0.5f);
+    gallery.Save("Popup");
 }
 
 GALLERY_ALONE("Common_Reward") {

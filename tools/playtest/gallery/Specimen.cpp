@@ -38,7 +38,7 @@ constexpr std::string_view PAGE = R"(
   <Canvas>
     <ParticleSystem sprite="Fx_Star" anchor="0.85 0.92" size="30 60" rate="30" loop="true" speed="80 160"
                     spin="-180 180" color="#ffe36b #ffffff" sizeOverLife="0 1 0"/>
-    <ScrollView margin="60 300 60 260"><With.Image sprite="Plate"/><Column spacing="12">{}</Column></ScrollView>
+    <ScrollView margin="60 300 60 260"><With.Image sprite="Plate"/><Column spacing="12" padding="28">{}</Column></ScrollView>
     <Button anchor="0.5 0.04" size="420 130">
       <With.Image sprite="Button_Gold"/><Label literal="Play" offset="0 6" fontSize="64" outline="0.1" shadow="0.06"/>
     </Button>
