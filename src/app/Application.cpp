@@ -4,10 +4,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/WallClock.h"
+#include "engine/http/Http.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/window/Window.h"
 #include "framework/Managers.h"
+#include "framework/standins/HouseAd.h"
 #include "net/WebManager.h"
 #include "platform/Device.h"
 #include "server/LocalServer.h"
@@ -33,6 +35,7 @@ Application::Application(Settings settings, std::string_view firstScene) {
         throw std::runtime_error("The game's content is missing or damaged in " + settings.ContentFolder.string());
     if (settings.UsesDesktop && !settings.Mute)
         World::Get<Audio>().Open();
+    World::Get<AdService>().Presenter = &HouseAd::Present;
     if (!firstScene.empty())
         World::Get<SceneLoader>().Load(std::string(firstScene));
 }
@@ -44,7 +47,7 @@ void Application::StartLocalServer(Settings& settings) {
     _server =
         std::make_unique<server::LocalServer>(server::Options{.data = settings.DataFolder / "server", .now = now});
     settings.ServerHost = _server->Host();
-    settings.CaFile = _server->CertificatePath();
+    World::Get<Http>().Trust(_server->CertificatePath());
 }
 
 void Application::Quit() {

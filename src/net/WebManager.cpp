@@ -1,12 +1,10 @@
 #include "net/WebManager.h"
 
-#include "engine/http/Http.h"
 #include "engine/scene/World.h"
 #include "platform/Device.h"
 
 void WebManager::Init() {
     const Settings& settings = Settings::Current();
-    World::Get<Http>().SetCaFile(settings.CaFile);
     BaseUrl = "https://" + settings.ServerHost;
     Log::Info("[WebManager] BaseUrl = {}", BaseUrl);
     Log::Info("Current IP: {}", settings.ServerHost);

@@ -45,7 +45,7 @@ Device::Device(Settings settings) : _settings(std::move(settings)) {
     if (fs::create_directories(_settings.DataFolder))
         fs::permissions(_settings.DataFolder, fs::perms::owner_all);
     if (!_settings.CaFile.empty())
-        World::Get<Http>().SetCaFile(_settings.CaFile);
+        World::Get<Http>().Trust(_settings.CaFile);
 }
 
 int64_t Device::FreeDiskSpace() const {

@@ -18,7 +18,7 @@ constexpr WebNotice CLOSED = WebNotice::Maintenance;
 class RequestCoreTest : public testing::Test {
 protected:
     RequestCoreTest() {
-        World::Get<Http>().SetCaFile(site.Certificate());
+        World::Get<Http>().Trust(site.Certificate());
         web.BaseUrl = site.Url();
         web.OnNotice.Subscribe(nullptr, [this](WebNotice kind) { notices.push_back(kind); });
     }
@@ -74,10 +74,11 @@ TEST_F(RequestCoreTest, NoAnswerAtAllIsShownToThePlayer) {
     site.Put("/api/x/read", {"{}"});
     {
         SCOPED_TRACE("untrusted certificate");
-        World::Get<Http>().SetCaFile({});
+        const WebSite stranger;
+        const std::string trusted = std::exchange(web.BaseUrl, stranger.Url());
         ExpectOutcomes(closed, offline);
-        EXPECT_TRUE(site.Visits().empty());
-        World::Get<Http>().SetCaFile(site.Certificate());
+        EXPECT_TRUE(stranger.Visits().empty());
+        web.BaseUrl = trusted;
     }
     {
         SCOPED_TRACE("time-out");

@@ -59,7 +59,7 @@ public:
     static std::vector<std::string> OverflowingLabels();
 
     // From now on, error lines that hold this text are expected.
-    void Allow(std::string text) { _allowed.push_back(std::move(text)); }
+    void Allow(std::string_view text) { _allowed.emplace_back(text); }
     // Quits in order, and launches again on the same data folder with Setup as it is then.
     void Restart();
     void Quit();

@@ -3,12 +3,22 @@
 #include "engine/core/Log.h"
 #include "engine/http/HttpThread.h"
 
+#include <fstream>
+
 Http::Http() = default;
 
 Http::~Http() {
     _thread.reset();
     // Dropping a callback ends the task that waits for it, which must not find the map half gone.
     std::exchange(_callbacks, {});
+}
+
+void Http::Trust(const std::filesystem::path& caFile) {
+    std::ifstream file(caFile);
+    if (!file)
+        Log::Error("{}: cannot be read", caFile.string());
+    for (std::string line; std::getline(file, line);)
+        _certificates += line + '\n';
 }
 
 Task<HttpResponse> Http::Send(HttpRequest request) {
@@ -29,7 +39,7 @@ void Http::Send(HttpRequest request, const Object* owner, Callback callback) {
     }
     if (!_thread)
         _thread = std::make_unique<HttpThread>();
-    _thread->Start(std::make_unique<HttpTransfer>(id, std::move(request), _caFile));
+    _thread->Start(std::make_unique<HttpTransfer>(id, std::move(request), _certificates));
 }
 
 void Http::WaitForTransfers() {

@@ -19,8 +19,8 @@ public:
     // Gives the requests in lanes a moment to reach the server, so that quitting loses no change. Nothing is answered.
     ~Http() override;
 
-    // Trusts the certificates in this file, besides the system's, for the requests that follow.
-    void SetCaFile(std::filesystem::path file) { _caFile = std::move(file); }
+    // Trusts the certificates in this file, besides the system's and the earlier ones, for the requests that follow.
+    void Trust(const std::filesystem::path& caFile);
 
     Task<HttpResponse> Send(HttpRequest request);
     // The request runs to its end, but a destroyed owner is not called back. A null owner always is.
@@ -38,7 +38,7 @@ public:
 
 private:
     std::unique_ptr<HttpThread> _thread;
-    std::filesystem::path _caFile;
+    std::string _certificates;
     std::map<uint64_t, Callback> _callbacks;
     std::vector<std::pair<uint64_t, HttpResponse>> _answers;
     uint64_t _lastId = 0;

@@ -10,8 +10,8 @@ constexpr int FIRST_ERROR_STATUS = 400;
 
 } // namespace
 
-HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, std::filesystem::path caFile)
-    : Id(id), Request(std::move(request)), _caFile(std::move(caFile)) {}
+HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, std::string certificates)
+    : Id(id), Request(std::move(request)), _certificates(std::move(certificates)) {}
 
 HttpTransfer::~HttpTransfer() {
     if (_easy)
@@ -32,9 +32,12 @@ void HttpTransfer::SetConnectionOptions() {
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _error);
-    // This takes the place of the system's bundle only; its folder of certificates is still searched.
-    if (!_caFile.empty())
-        curl_easy_setopt(_easy, CURLOPT_CAINFO, _caFile.c_str());
+    // These take the place of the system's bundle only; its folder of certificates is still searched.
+    if (!_certificates.empty()) {
+        curl_blob certificates{_certificates.data(), _certificates.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(_easy, CURLOPT_CAINFO_BLOB, &certificates);
+        curl_easy_setopt(_easy, CURLOPT_CAINFO, nullptr);
+    }
     // A proxy named by the environment cannot reach a server on this machine.
     if (Request.Url.starts_with("https://localhost:") || Request.Url.starts_with("https://127.0.0.1:"))
         curl_easy_setopt(_easy, CURLOPT_PROXY, "");

@@ -8,7 +8,7 @@
 // One request on its way. It belongs to one thread at a time.
 class HttpTransfer {
 public:
-    HttpTransfer(uint64_t id, HttpRequest request, std::filesystem::path caFile);
+    HttpTransfer(uint64_t id, HttpRequest request, std::string certificates);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -31,7 +31,7 @@ private:
     void SetMessageOptions();
     bool Store(std::string_view bytes);
 
-    const std::filesystem::path _caFile;
+    std::string _certificates;
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     std::FILE* _file = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 struct HttpTest : testing::Test {
     HttpTest() {
-        http.SetCaFile(site.Certificate());
+        http.Trust(site.Certificate());
         site.Put("/hello", {"hello"});
         site.Put("/slow", {.DelayMilliseconds = 150});
         site.Put("/cut", {.Body = std::string(5000, 'x'), .IsCutOff = true});

@@ -1,0 +1,48 @@
+#include "engine/core/Json.h"
+#include "engine/http/Http.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/assets/Asset.h"
+#include "framework/WebViewManager.h"
+#include "framework/Managers.h"
+#include "framework/standins/HouseAd.h"
+#include "platform/Crypto.h"
+#include "platform/Files.h"
+#include "playtest/Gallery.h"
+
+GALLERY_ALONE("Download") {
+    const std::string bytes(1'500'000, 'x');
+    const AssetEntry news{"News", "text", "news.txt", {"PreLoad"}, std::ssize(bytes), Crypto::Sha256Hex(bytes)};
+    bool isServed = false;
+    game.Setup.Launch.ContentUrl = "https://content.invalid";
+    game.Restart();
+    game.Allow("Download dependencies failed.");
+    World::Get<Http>().Responder = [&](const HttpRequest& request) {
+        if (!request.File.empty() && isServed)
+            Files::Write(request.File, bytes);
+        return HttpResponse{HttpResult::Success, 200, "", Json::ToText(Catalogue{{news}})};
+    };
+    const auto saveWith = [&](std::string_view node) {
+        game.WaitFor(node);
+        game.Run(1);
+        gallery.Save(node);
+    };
+
+    World::Get<SceneLoader>().Load("DownloadScene");
+    saveWith("AskingDownload");
+    game.Tap("StartDownloadButton");
+    saveWith("Failed");
+    isServed = true;
+    game.Tap("RetryButton");
+    game.Tap("StartDownloadButton");
+    saveWith("DownloadFinished");
+}
+
+GALLERY_ALONE("WebView") {
+    Managers::WebView().ShowWebView(Settings::Current().MainBoardUrl, Rect{{90, 190}, {990, 1490}});
+}
+
+GALLERY_ALONE("HouseAd") {
+    HouseAd::Present(nullptr);
+    game.Run(2);
+}
