@@ -48,7 +48,9 @@ struct DownloadTest : testing::Test {
 
     DownloadPopup& Popup() { return *Handle(World::Current().FindComponent<DownloadPopup>()); }
     std::string Shown(std::string_view label) { return Popup().GetNode().Require<Label>(label).Text(); }
-    static std::string Text(std::string_view key) { return std::string(World::Get<AssetStore>().Get<TextAsset>(key)->Text); }
+    static std::string Text(std::string_view key) {
+        return std::string(World::Get<AssetStore>().Get<TextAsset>(key)->Text);
+    }
     static bool IsAtTitle() { return World::Get<SceneLoader>().ActiveScene() == "TitleScene"; }
 
     const std::string motto = std::string(600, 'm');

@@ -107,7 +107,7 @@ std::string DownloadPopup::Description() const {
     case State::Downloading:
         return fmt::format("다운로드중입니다. 잠시만 기다려주세요. {:.2f}% 완료", _progressInfo.totalProgress * 100);
     case State::DownloadFinished: return "다운로드가 완료되었습니다. 게임을 진행하시겠습니까?";
-    case State::Failed: return "다운로드에 실패했습니다. 다시 시도하시겠습니까?";
+    case State::Failed: return "다운로드에 실패했습니다.<br>다시 시도하시겠습니까?";
     default: return "다운로드 받을 데이터가 없습니다.";
     }
 }
