@@ -37,7 +37,6 @@ private:
 
     int _lastSecond = 30;
     bool _bossSpawned = false;
-    bool _isWon = false;
     // The boss spawned last. The timer stands at 0 while it lives.
     Handle<BossController> _boss;
 };

@@ -32,7 +32,7 @@ public:
     virtual float MoveSpeed() const = 0;
 
     Define::CreatureState CreatureState() const { return _creatureState; }
-    void SetCreatureState(Define::CreatureState state);
+    void SetCreatureState(Define::CreatureState state) { _creatureState = state; }
     bool IsDead() const { return _creatureState == Define::CreatureState::Dead; }
     bool IsMonster() const { return ObjectType != Define::ObjectType::Player; }
 
@@ -51,9 +51,8 @@ public:
 
 protected:
     virtual void InitCreatureStat(bool isFullHp) = 0;
-    // Runs at the end of SetInfo.
+    // Runs in SetInfo, once the stats are set.
     virtual void OnSpawned() {}
-    virtual void UpdateAnimation() {}
     // Adds the skills of the creature's row to its book.
     virtual void InitSkill();
     // The flash has ended with no health left.

@@ -9,7 +9,8 @@ struct CreatureLook;
 
 // Draws a creature and makes it move: its two frames, its gait, its poses and the white of a hit. The motion is worked
 // out from the clock while drawing, so a creature that is out of sight costs nothing.
-// Attributes: size (the side of the picture), lift (how far its centre lies above the node).
+// Attributes: size (the side of the picture), lift (how far its centre lies above the node), flash (how white a hit
+// makes it; less for those that are hit all the time and must still be recognised).
 class CreatureSprite : public Renderer {
 public:
     NESTED_ENUM(Pose, Idle, Move, Attack, Charge, Dash, CharacterAttack);
@@ -26,6 +27,10 @@ public:
     void Play(Pose pose);
     // By the name of a Pose.
     void Play(std::string_view state);
+    // Chooses between Move and Idle, but lets an attack finish first.
+    void SetWalking(bool isWalking);
+    // Grows out of the ground, for a creature that may be spawned in plain sight.
+    void Arrive();
     // Turns white and flinches for so long.
     void Flash(float seconds);
 
@@ -40,6 +45,8 @@ private:
     double _poseStart = 0;
     // Where in its stride this one is, so that a crowd does not march in step.
     float _phase = 0;
+    double _arrivalEnd = 0;
     double _flashEnd = 0;
     float _flashLength = 1;
+    float _flashStrength = 1;
 };

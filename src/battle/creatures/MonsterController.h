@@ -6,6 +6,7 @@
 
 // A plain monster. It chases the player, hurts ten times a second while they touch, and is pushed back by hits. It
 // dies, counts and drops once, ignores whatever hits it afterwards, and shrinks away back to its pool.
+// Attributes: template (the effect of its death).
 class MonsterController : public CreatureController, public ContactHandler {
 public:
     // The health of an elite or a boss may have changed: in its first frame, after each hit, and at its death.
@@ -23,6 +24,7 @@ public:
     void OnDamaged(BaseController* attacker, SkillBase* skill = nullptr, float damage = 0) override;
     void OnDead() final;
 
+    void Configure(const Markup& markup) override;
     bool Init() override;
     void OnPhysicsStep() override;
     void OnContactBegin(::Collider& other) override;
@@ -40,8 +42,9 @@ private:
     Routine CoAnnounce();
     Routine CoContactDamage();
     Routine CoKnockBack();
-    Routine CoShrinkAway();
 
+    std::string _deathEffect;
+    Vec2 _fullScale{1};
     float _hp = 0;
     float _maxHp = 0;
     float _atk = 0;

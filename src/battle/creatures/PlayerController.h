@@ -76,6 +76,7 @@ public:
 
 private:
     void InitCreatureStat(bool isFullHp) override;
+    void OnSpawned() override;
     void InitSkill() override;
     void OnHealthGone() override;
     void LoadSkill();

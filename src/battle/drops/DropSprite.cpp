@@ -1,0 +1,48 @@
+#include "battle/drops/DropSprite.h"
+
+#include "engine/core/Clock.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Markup.h"
+#include "engine/tween/Ease.h"
+
+REGISTER_COMPONENT(DropSprite);
+
+namespace {
+
+constexpr float SPRING_TIME = 0.35f;
+constexpr float HALO_SCALE = 2.2f;
+
+} // namespace
+
+void DropSprite::Configure(const Markup& markup) {
+    Renderer::Configure(markup);
+    Sprite::Read(markup, "sprite", Picture);
+    markup.Read("size", _size);
+    Sprite::Read(markup, "haloSprite", _haloSprite);
+    markup.Read("halo", _halo);
+}
+
+void DropSprite::OnShow() {
+    Renderer::OnShow();
+    _shownTime = Clock::Time();
+}
+
+void DropSprite::Draw(DrawList& list) {
+    Affine place = GetNode().WorldTransform();
+    if (!Picture || !list.IsVisible(place, Rect::Around(Vec2(0), Vec2(_size * HALO_SCALE))))
+        return;
+    const auto age = static_cast<float>(Clock::Time() - _shownTime);
+    const float spring = Clamp01(age / SPRING_TIME);
+    const float hover = std::sin(age * 3.5f);
+    const float size = _size * Eased(Ease::OutBack, spring);
+    place.Origin.y += 2.4f * spring * (1 - spring) + 0.07f * _size * hover;
+
+    if (_haloSprite) {
+        const Rect halo = Rect::Around(Vec2(0), Vec2(size * (HALO_SCALE + 0.2f * hover)));
+        list.Simple(_haloSprite, place * Affine::Of(Vec2(0), age * 25, Vec2(1)), halo,
+                    {.Tint = _halo, .Additive = true});
+    }
+    list.Simple(Picture, place, Rect::Around(Vec2(0), Vec2(size)), {});
+}
