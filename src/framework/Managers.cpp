@@ -1,5 +1,6 @@
 #include "framework/Managers.h"
 
+#include "battle/ObjectManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/TextField.h"
@@ -31,6 +32,7 @@ struct Hub : System {
     UserUpgradeManager UserUpgrade;
     AuthManager Auth;
     DataManager Data;
+    ObjectManager Objects;
     PoolManager Pool;
     ResourceManager Resource;
     SceneManagerEx Scene;
@@ -106,6 +108,10 @@ DataManager& Managers::Data() {
     return TheHub().Data;
 }
 
+ObjectManager& Managers::Object() {
+    return TheHub().Objects;
+}
+
 PoolManager& Managers::Pool() {
     return TheHub().Pool;
 }
@@ -157,6 +163,7 @@ void Managers::Clear() {
     Scene().Clear();
     UI().Clear();
     Pool().Clear();
+    Object().Clear();
 }
 
 const std::optional<std::string>& Managers::Jwt() {

@@ -4,7 +4,7 @@ from fnmatch import fnmatchcase
 
 # Assets that the tables may name although they do not exist yet, as patterns of keys for each kind.
 NOT_YET_MADE = {
-    "template": ["Player", "Monster", "EliteMonster", "Boss", "Map_*", "*Projectile", "*_Final", "*FrozenHeart",
+    "template": ["*Projectile", "*_Final", "*FrozenHeart",
                  "EletronicField", "WindCutter", "SavageSmash", "BossSmashHitEffect"],
 }
 

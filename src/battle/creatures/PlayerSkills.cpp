@@ -79,8 +79,6 @@ void PlayerController::InitSkill() {
     for (const auto& upgrade : game.UserDNAUpgrades)
         if (upgrade.IsUpgraded)
             AddSupport(*Skills, upgrade.UserDNAUpgradeSkill);
-    // Bonuses to health have raised the limit, and a run starts unhurt.
-    SetHp(MaxHp());
 }
 
 // The supports come first, so that each skill has its bonus from the start. Their rates are in the snapshot already.

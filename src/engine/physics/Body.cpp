@@ -20,7 +20,6 @@ void Body::SetSimulated(bool simulated) {
 void Body::Configure(const Markup& markup) {
     markup.Read("type", _type);
     markup.Read("mass", _mass);
-    markup.Read("interpolate", _interpolates);
 }
 
 void Body::OnShow() {
@@ -94,6 +93,5 @@ void Body::AfterStep() {
 // The node is drawn on its way from the step before to the last one, unless code has put it elsewhere since.
 void Body::Interpolate(float stepFraction) {
     Node& node = GetNode();
-    if (_interpolates)
-        node.DrawOffset = node.LocalPosition == _steppedLocalPosition ? _stride * (stepFraction - 1) : Vec2(0);
+    node.DrawOffset = node.LocalPosition == _steppedLocalPosition ? _stride * (stepFraction - 1) : Vec2(0);
 }

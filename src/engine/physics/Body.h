@@ -12,8 +12,7 @@ class b2Body;
 // or momentum: solids push a dynamic body aside, but it keeps the velocity that it was given. Code may move or turn
 // the node at any time, and the body is there at the next step.
 //
-// Attributes: type (Dynamic), mass (1; the heavier body yields less), interpolate (true; false for a node that code
-// moves in every frame).
+// Attributes: type (Dynamic), mass (1; the heavier body yields less).
 class Body : public Component {
 public:
     NESTED_ENUM(Type, Static, Kinematic, Dynamic);
@@ -48,7 +47,6 @@ private:
 
     Type _type;
     float _mass;
-    bool _interpolates = true;
     bool _isSimulated = true;
     b2Body* _body = nullptr;
     int _index = -1;

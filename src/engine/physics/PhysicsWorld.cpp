@@ -35,7 +35,8 @@ void PhysicsWorld::LetTouch(std::string_view layer, std::initializer_list<std::s
 void PhysicsWorld::Run(Phase phase) {
     if (phase == Phase::PhysicsStep)
         Step();
-    if (phase == Phase::Layout)
+    // Before OnLateFrame, where a camera follows what is drawn.
+    if (phase == Phase::Update)
         for (Body* body : _bodies)
             body->Interpolate(Clock::StepFraction());
 }
