@@ -1,0 +1,76 @@
+#include "playtest/BattleStaging.h"
+
+#include "battle/GameScene.h"
+#include "battle/Map.h"
+#include "battle/ObjectManager.h"
+#include "battle/SpawningPool.h"
+#include "battle/creatures/BossController.h"
+#include "battle/creatures/EliteController.h"
+#include "battle/creatures/PlayerController.h"
+#include "battle/drops/DropItemController.h"
+#include "battle/drops/GridController.h"
+#include "battle/skills/SkillBase.h"
+#include "battle/skills/SkillBook.h"
+#include "data/DataManager.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/Managers.h"
+#include "playtest/Playtest.h"
+#include "state/GameManager.h"
+
+void BattleStaging::Start(Playtest& game, int stage, Define::StageType type) {
+    GameManager& state = Managers::Game();
+    DataManager& tables = Managers::Data();
+    if (!state.CurrentCharacter()) {
+        tables.Init();
+        state.Init();
+    }
+    state.CurrentStage = tables.StageDic.At(stage);
+    if (type == Define::StageType::ChallengeMain)
+        state.CurrentStageChallengeMain = tables.StageChallengeMainDic.At(state.CurrentStage.StageChallengeMain.at(0));
+    if (type == Define::StageType::CahallageSuper)
+        state.CurrentStageChallengeSuper =
+            tables.StageChallengeSuperDic.At(std::max(1, state.CurrentStage.StageChallengeSuper));
+    state.StageBattleType = type;
+
+    if (World::Current().FindComponent<BaseScene>())
+        Managers::Clear();
+    World::Current().DestroyScene();
+    state.ClearContinueData();
+    World::Get<SceneLoader>().Load("GameScene");
+    game.WaitFor("@Map");
+    game.RunFrame();
+}
+
+void BattleStaging::Learn(Define::SkillType type, int level) {
+    SkillBook& book = *Managers::Game().Player->Skills;
+    if (!book.SavedBattleSkill.Contains(type))
+        book.AddSkill(type);
+    for (int reached = book.SavedBattleSkill.At(type); reached < level; ++reached)
+        book.LevelUpSkill(type);
+}
+
+MonsterController& BattleStaging::Spawn(int creatureId) {
+    const std::string& model = Managers::Data().CreatureDic.At(creatureId).ModelLabel;
+    ObjectManager& objects = Managers::Object();
+    MonsterController* monster = nullptr;
+    if (model == "Boss")
+        monster = objects.Spawn<BossController>(Vec2(0), creatureId);
+    else if (model == "EliteMonster")
+        monster = objects.Spawn<EliteController>(Vec2(0), creatureId);
+    else if (model == "Monster")
+        monster = objects.Spawn<MonsterController>(Vec2(0), creatureId);
+    if (!monster)
+        Playtest::Fail("{} is no enemy", creatureId);
+    return *monster;
+}
+
+void BattleStaging::Calm() {
+    const Handle<GameScene> scene = World::Current().FindComponent<GameScene>();
+    scene->SetEnabled(false);
+    scene->GetNode().GetOrAdd<SpawningPool>().StopAllRoutines();
+    for (MonsterController* monster : Managers::Object().Monsters.Copy())
+        Managers::Object().Despawn(monster);
+    const Map& map = *Managers::Game().CurrentMap;
+    for (DropItemController* drop : map.Grid->GatherObjects(Vec2(0), map.MapSize.x))
+        Managers::Object().Despawn(drop);
+}
