@@ -1,0 +1,95 @@
+// What the level-up cards, the soul shop and an elite's box offer.
+
+#include "battle/skills/SkillBase.h"
+#include "battle/skills/SkillBook.h"
+#include "data/DataManager.h"
+#include "data/Util.h"
+#include "framework/Managers.h"
+#include "state/GameManager.h"
+
+namespace {
+
+using Grade = Define::SupportSkillGrade;
+
+constexpr size_t SOUL_SHOP_SIZE = 4;
+constexpr int LEVEL_BEFORE_EVOLVING = Define::MAX_SKILL_LEVEL - 1;
+
+template <class Predicate>
+std::vector<SupportOffer> OffersWhere(const Predicate& matches) {
+    std::vector<SupportOffer> offers;
+    for (const auto& [id, row] : Managers::Data().SupportSkillDic) {
+        if (!matches(row))
+            continue;
+        offers.push_back(std::make_shared<Data::SupportSkillData>(row));
+        offers.back()->IsPurchased = false;
+    }
+    return offers;
+}
+
+// One of that grade or, failing that, of the lowest higher grade that has any. Null if none has.
+SupportOffer DrawOffer(Grade lowest) {
+    for (const Grade grade : EnumValues<Grade>()) {
+        if (grade < lowest)
+            continue;
+        if (const auto candidates = SkillBook::GetSupportSkills(grade); !candidates.empty())
+            return Random::Pick(candidates);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<SkillBase*> SkillBook::RecommendSkills2() const {
+    std::vector<SkillBase*> pool = ActivatedSkills();
+    if (pool.size() < Define::MAX_SKILL_COUNT)
+        pool = _skillList;
+    std::erase_if(pool, [this](const SkillBase* skill) {
+        return skill->Level > LEVEL_BEFORE_EVOLVING || (skill->Level == LEVEL_BEFORE_EVOLVING && !CanEvolve(*skill));
+    });
+    Util::Shuffle(pool);
+    return pool;
+}
+
+// Only a support skill from a level-up card counts, and those are the locked ones.
+bool SkillBook::CanEvolve(const SkillBase& skill) const {
+    return std::any_of(SupportSkills.begin(), SupportSkills.end(), [&](const Data::SupportSkillData& support) {
+        return support.IsLocked && EnumName(support.SupportSkillName) == skill.SkillData.Category;
+    });
+}
+
+SkillBase* SkillBook::RecommandDropSkill() const {
+    std::vector<SkillBase*> pool = ActivatedSkills();
+    std::erase_if(pool, [](const SkillBase* skill) { return skill->Level >= LEVEL_BEFORE_EVOLVING; });
+    return pool.empty() ? nullptr : Random::Pick(pool);
+}
+
+std::vector<SupportOffer> SkillBook::RecommendSupportkills() {
+    std::vector<SupportOffer>& shop = Managers::Game().ContinueInfo.SoulShopList;
+    shop = LockedSupportSkills;
+    for (const SupportOffer& offer : shop)
+        offer->IsLocked = true;
+    for (size_t slot = shop.size(); slot < SOUL_SHOP_SIZE; ++slot)
+        if (SupportOffer offer = DrawOffer(GetRandomGrade()))
+            shop.push_back(std::move(offer));
+    return shop;
+}
+
+std::vector<SupportOffer> SkillBook::RecommendSupportHealingSkill() {
+    return OffersWhere([](const auto& row) { return row.SupportSkillName == Define::SupportSkillName::Healing; });
+}
+
+std::vector<SupportOffer> SkillBook::GetSupportSkills(Grade grade) {
+    return OffersWhere([grade](const auto& row) {
+        return row.SupportSkillGrade == grade && Managers::Game().CheckRecommendationCondition(row);
+    });
+}
+
+Grade SkillBook::GetRandomGrade() {
+    float roll = Random::Value();
+    for (const Grade grade : {Grade::Common, Grade::Uncommon, Grade::Epic, Grade::Rare}) {
+        roll -= Define::SUPPORTSKILL_GRADE_PROB[static_cast<int>(grade)];
+        if (roll < 0)
+            return grade;
+    }
+    return Grade::Legend;
+}
