@@ -52,12 +52,10 @@ Posture CreatureLook::Moving(float seconds) const {
         const float step = wave(1.3f);
         return {Stretch(0.08f * (std::abs(step) - 0.6f)), {0, 0.02f * std::abs(step)}, 4.5f * step, step < 0};
     }
-    case Gait::Flap:
-        return {Stretch(0.04f * wave(3.5f)), {0, 0.03f * wave(3.5f)}, 3 * wave(0.9f), wave(3.5f) < 0};
+    case Gait::Flap: return {Stretch(0.04f * wave(3.5f)), {0, 0.03f * wave(3.5f)}, 3 * wave(0.9f), wave(3.5f) < 0};
     case Gait::Float:
         return {Stretch(0.025f * wave(1.6f)), {0, 0.02f + 0.035f * wave(0.8f)}, 2 + 3 * wave(0.55f), wave(1.6f) < 0};
-    case Gait::Slither:
-        return {Stretch(0.07f * wave(1.7f)), {0.025f * wave(1.7f), 0}, 0, wave(1.7f) < 0};
+    case Gait::Slither: return {Stretch(0.07f * wave(1.7f)), {0.025f * wave(1.7f), 0}, 0, wave(1.7f) < 0};
     }
     return {};
 }

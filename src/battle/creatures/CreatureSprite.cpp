@@ -34,8 +34,7 @@ Posture Attacking(float t) {
 
 Posture PostureOf(const CreatureLook& look, Pose pose, float age, float stride) {
     switch (pose) {
-    case Pose::Move:
-        return look.Moving(stride);
+    case Pose::Move: return look.Moving(stride);
     case Pose::Attack:
     case Pose::CharacterAttack:
         if (age < LengthOf(pose))
@@ -51,8 +50,7 @@ Posture PostureOf(const CreatureLook& look, Pose pose, float age, float stride) 
         posture.Lean += 11;
         return posture;
     }
-    case Pose::Idle:
-        break;
+    case Pose::Idle: break;
     }
     return look.Standing(stride);
 }

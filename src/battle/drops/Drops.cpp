@@ -27,16 +27,11 @@ void PlaySound(std::string_view key) {
 ListedDropController* SpawnOfType(Define::DropItemType type, Vec2 position) {
     ObjectManager& objects = Managers::Object();
     switch (type) {
-    case Define::DropItemType::Potion:
-        return objects.Spawn<PotionController>(position);
-    case Define::DropItemType::Magnet:
-        return objects.Spawn<MagnetController>(position);
-    case Define::DropItemType::DropBox:
-        return objects.Spawn<EliteBoxController>(position);
-    case Define::DropItemType::Bomb:
-        return objects.Spawn<BombController>(position);
-    case Define::DropItemType::Item:
-        return objects.Spawn<ItemController>(position);
+    case Define::DropItemType::Potion: return objects.Spawn<PotionController>(position);
+    case Define::DropItemType::Magnet: return objects.Spawn<MagnetController>(position);
+    case Define::DropItemType::DropBox: return objects.Spawn<EliteBoxController>(position);
+    case Define::DropItemType::Bomb: return objects.Spawn<BombController>(position);
+    case Define::DropItemType::Item: return objects.Spawn<ItemController>(position);
     }
     return nullptr;
 }

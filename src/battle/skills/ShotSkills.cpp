@@ -128,8 +128,8 @@ Routine PoisonField::CoCast() {
     for (int i = 0; i < SkillData.NumProjectiles; ++i) {
         const Vec2 start = Hero().PlayerCenterPos();
         const float reach = SkillData.NumProjectiles == 1 ? 0 : SkillData.ProjRange;
-        GenerateProjectile(&Hero(), IsEvolved() ? "PoisonFieldProjectile_Final" : "PoisonFieldProjectile", start, facing,
-                           start + Rotated(facing, i * SkillData.AngleBetweenProj) * reach);
+        GenerateProjectile(&Hero(), IsEvolved() ? "PoisonFieldProjectile_Final" : "PoisonFieldProjectile", start,
+                           facing, start + Rotated(facing, i * SkillData.AngleBetweenProj) * reach);
         co_await Wait::Seconds(SkillData.AttackInterval);
     }
 }

@@ -1,12 +1,12 @@
 #include "battle/skills/SkillBase.h"
 
 #include "battle/ObjectManager.h"
+#include "battle/creatures/MonsterController.h"
 #include "battle/projectiles/ProjectileController.h"
 #include "battle/skills/Hero.h"
 #include "battle/skills/HitSparks.h"
 #include "battle/skills/SkillBook.h"
 #include "battle/skills/Targets.h"
-#include "battle/creatures/MonsterController.h"
 #include "data/DataManager.h"
 #include "engine/scene/World.h"
 

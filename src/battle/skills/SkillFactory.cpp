@@ -41,8 +41,6 @@ SkillBase* CreateSkill(Define::SkillType type, Node& creature) {
         const Node* body = Managers::Resource().Instantiate(EnumName(type), &creature);
         return body ? body->Get<SkillBase>() : nullptr;
     }
-    default:
-        Log::Error("A skill book cannot hold the skill {}", static_cast<int>(type));
-        return nullptr;
+    default: Log::Error("A skill book cannot hold the skill {}", static_cast<int>(type)); return nullptr;
     }
 }

@@ -37,7 +37,8 @@ List Within(Vec2 center, float radius) {
 }
 
 List Along(Vec2 start, Vec2 direction, float distance, float side) {
-    return MonstersOf(World::Get<PhysicsWorld>().BoxCast(start, Vec2(side), direction, distance, BattleLayers::Enemies()));
+    return MonstersOf(
+        World::Get<PhysicsWorld>().BoxCast(start, Vec2(side), direction, distance, BattleLayers::Enemies()));
 }
 
 List Nearest(int count, int fartherThan) {

@@ -72,7 +72,8 @@ PLAYTEST_COMMAND("drop", "DROP-ID X Y") {
 PLAYTEST_COMMAND("wave", "NUMBER") {
     const Handle<GameScene> scene = World::Current().FindComponent<GameScene>();
     // Ending the wave before it is what starts a wave.
-    Managers::Game().BattleWaveIndex() = std::min<int>(arguments.Int() - 2, Managers::Game().BattleStage().WaveArray.size() - 1);
+    Managers::Game().BattleWaveIndex() =
+        std::min<int>(arguments.Int() - 2, Managers::Game().BattleStage().WaveArray.size() - 1);
     scene->WaveEnd();
     game.RunFrame();
 }
