@@ -1,0 +1,19 @@
+#include "ui/lobby/account/UI_RatePopup.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "platform/Settings.h"
+#include "ui/lobby/account/Links.h"
+
+REGISTER_COMPONENT(UI_RatePopup);
+
+bool UI_RatePopup::Init() {
+    if (!UI_NoticePopup::Init())
+        return false;
+    BindObject<Buttons>();
+    BindEvent(Buttons::Maybe_Button, [this] { ClosePopupUI(); });
+    BindEvent(Buttons::Rate_Button, [this] {
+        Links::Open(Settings::Current().StoreUrl);
+        ClosePopupUI();
+    });
+    return true;
+}

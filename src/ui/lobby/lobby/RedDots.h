@@ -1,0 +1,13 @@
+#pragma once
+
+// Whether a progression screen has something waiting for the player.
+namespace RedDots {
+
+bool HasOfflineRewardToClaim();
+bool HasUnclaimedMissions();
+bool HasUnclaimedAchievements();
+bool HasUnclaimedAccountPass();
+bool HasUnclaimedAttendance();
+bool HasUnclaimedMails();
+
+} // namespace RedDots

@@ -1,0 +1,116 @@
+#include "ui/lobby/lobby/UI_StageProgress.h"
+
+#include "data/DataManager.h"
+#include "data/Util.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/SignedIn.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
+
+REGISTER_COMPONENT(UI_StageProgress);
+
+using Data::StageData;
+
+namespace {
+
+enum class RewardBoxState { Lock, RedDot, Complete };
+
+struct RewardBox {
+    int WavesNeeded;
+    bool StageClearInfo::*IsOpen;
+    int StageData::*WaveCount;
+    int StageData::*ItemId;
+    int StageData::*ItemValue;
+
+    RewardBoxState StateIn(const StageClearInfo& record) const {
+        if (record.MaxWaveIndex + 1 < WavesNeeded)
+            return RewardBoxState::Lock;
+        return record.*IsOpen ? RewardBoxState::Complete : RewardBoxState::RedDot;
+    }
+};
+
+constexpr RewardBox BOXES[] = {
+    {3, &StageClearInfo::isOpenFirstBox, &StageData::FirstWaveCountValue, &StageData::FirstWaveClearRewardItemId,
+     &StageData::FirstWaveClearRewardItemValue},
+    {6, &StageClearInfo::isOpenSecondBox, &StageData::SecondWaveCountValue, &StageData::SecondWaveClearRewardItemId,
+     &StageData::SecondWaveClearRewardItemValue},
+    {10, &StageClearInfo::isOpenThirdBox, &StageData::ThirdWaveCountValue, &StageData::ThirdWaveClearRewardItemId,
+     &StageData::ThirdWaveClearRewardItemValue},
+};
+
+StageClearInfo* CurrentRecord() {
+    GameManager& game = Managers::Game();
+    return game.DicStageClearInfo.Find(game.CurrentStageData().StageIndex);
+}
+
+} // namespace
+
+bool UI_StageProgress::Init() {
+    if (!UI_Base::Init())
+        return false;
+    BindObject<Objects>();
+    BindText<Texts>();
+    BindImage<Images>();
+    BindObject<Boxes>();
+    for (Boxes box : EnumValues<Boxes>())
+        BindEvent(box, [this, box] { OnClickClearRewardButton(box); });
+    return true;
+}
+
+void UI_StageProgress::Refresh() {
+    GameManager& game = Managers::Game();
+    if (game.CurrentStageData().StageImage.empty()) {
+        Log::Error("Stage image is null or empty.");
+        game.CurrentStage = Managers::Data().StageDic.At(1);
+    }
+    const StageData& stage = game.CurrentStageData();
+    GetText(Texts::StageNameText).SetTextId(stage.StageName);
+    GetImage(Images::StageImage).SetSprite(stage.StageImage);
+
+    const StageClearInfo record = CurrentRecord() ? *CurrentRecord() : StageClearInfo{};
+    ShowBestWave(record);
+    for (Boxes box : EnumValues<Boxes>())
+        ShowBox(box, record);
+}
+
+void UI_StageProgress::ShowBestWave(const StageClearInfo& record) {
+    const int waves = record.isClear || record.MaxWaveIndex > 0 ? record.MaxWaveIndex + 1 : 0;
+    const bool isUnderWay = !record.isClear && waves > 0;
+    GetObject(Texts::SurvivalWaveText).SetActive(isUnderWay);
+    Label& value = GetText(Texts::SurvivalWaveValueText);
+    value.SetColor(Util::HexToColor(record.isClear ? "60FF08" : "FFDB08"));
+    if (isUnderWay)
+        value.SetText(std::to_string(waves));
+    else
+        value.SetTextId(record.isClear ? "UI_BattlePopup_SurvivalWaveText_2" : "UI_BattlePopup_SurvivalWaveText_3");
+    Get<Slider>(Objects::StageRewardProgressFillArea).SetValue(static_cast<float>(waves));
+}
+
+void UI_StageProgress::ShowBox(Boxes box, const StageClearInfo& record) {
+    const RewardBox& rule = BOXES[static_cast<size_t>(box)];
+    const RewardBoxState state = rule.StateIn(record);
+    Node& node = GetObject(box);
+    node.Require("UnLockObject").SetActive(state == RewardBoxState::Lock);
+    node.Require("RedDotObject").SetActive(state == RewardBoxState::RedDot);
+    node.Require("CompleteObject").SetActive(state == RewardBoxState::Complete);
+    node.Require<Label>("WaveCountText").SetText(std::to_string(Managers::Game().CurrentStageData().*rule.WaveCount));
+}
+
+void UI_StageProgress::OnClickClearRewardButton(Boxes box) {
+    Managers::Sound().PlayButtonClick();
+    const RewardBox& rule = BOXES[static_cast<size_t>(box)];
+    StageClearInfo* record = CurrentRecord();
+    if (!record || rule.StateIn(*record) != RewardBoxState::RedDot)
+        return;
+    record->*rule.IsOpen = true;
+    ShowBox(box, *record);
+    const StageData& stage = Managers::Game().CurrentStageData();
+    UI_LobbyScene::GrantRewards({{stage.*rule.ItemId, stage.*rule.ItemValue}});
+    if (WebManager* web = WebIfSignedIn())
+        web->StageUpdateFromWebServerDB(*record);
+}

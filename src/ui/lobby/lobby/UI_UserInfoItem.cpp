@@ -1,0 +1,70 @@
+#include "ui/lobby/lobby/UI_UserInfoItem.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
+#include "framework/scenes/SceneManagerEx.h"
+#include "framework/ui/UIManager.h"
+#include "state/GameManager.h"
+
+REGISTER_COMPONENT(UI_UserInfoItem);
+
+namespace {
+
+constexpr int ID_CHARACTER_SOUL = 50413;
+
+std::string GoldText(int gold) {
+    return gold > 1000 ? fmt::format("{}K", gold / 1000) : std::to_string(gold);
+}
+
+} // namespace
+
+bool UI_UserInfoItem::Init() {
+    if (!UI_Base::Init())
+        return false;
+    BindObject<Objects>();
+    BindText<Texts>();
+    BindImage<Images>();
+    BindEvent(Objects::StaminaButton, &UI_UserInfoItem::OnClickStaminaButton);
+    BindEvent(Objects::DiaButton, &UI_UserInfoItem::OnClickDiaButton);
+    return true;
+}
+
+void UI_UserInfoItem::OnPhysicsStep() {
+    GameManager& game = Managers::Game();
+    if (game.IsLevelup && !Managers::Scene().IsChangingScene()) {
+        game.IsLevelup = false;
+    }
+    Redraw();
+}
+
+void UI_UserInfoItem::Redraw() {
+    const GameManager& game = Managers::Game();
+    GetText(Texts::UserLevelText).SetText(std::to_string(game.UserLevel));
+    Slider& experience = Get<Slider>(Objects::UserExpSliderObject);
+    experience.SetMaxValue(game.UserLevelMaxExp);
+    experience.SetValue(game.UserTotalExp);
+
+    GetImage(Images::StaminaImage).SetSprite(_showsStamina ? "Stamina_Icon" : "CharacterExpSoul_Icon");
+    GetObject(Objects::StaminaPlus).SetActive(_showsStamina);
+    GetText(Texts::StaminaValueText)
+        .SetText(_showsStamina ? fmt::format("{}/{}", game.Stamina(), Define::MAX_STAMINA)
+                               : std::to_string(game.ItemCount(ID_CHARACTER_SOUL)));
+    GetText(Texts::DiaValueText).SetText(std::to_string(game.Dia()));
+    GetText(Texts::GoldValueText).SetText(GoldText(game.Gold()));
+}
+
+void UI_UserInfoItem::OnClickStaminaButton() {
+    if (!_showsStamina)
+        return;
+    Managers::Sound().PlayButtonClick();
+    Managers::UI().ShowPopupUI<UI_Popup>("UI_StaminaChargePopup");
+}
+
+void UI_UserInfoItem::OnClickDiaButton() {
+    Managers::Sound().PlayButtonClick();
+    Managers::UI().ShowPopupUI<UI_Popup>("UI_DiaChargePopup");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/UI_Base.h"
+
+// The lobby's bar of level, stamina, diamonds and gold. It reads the game state at every step, so nobody has to
+// refresh it, and it opens the level-up popup when it finds a level that has not been celebrated.
+class UI_UserInfoItem : public UI_Base {
+public:
+    bool Init() override;
+    void OnStart() override { Redraw(); }
+    void OnPhysicsStep() override;
+
+    // With false the first counter shows the wardens' souls in place of stamina.
+    void StemanaSetting(bool showsStamina) { _showsStamina = showsStamina; }
+
+private:
+    NESTED_ENUM(Objects, UserExpSliderObject, StaminaPlus, StaminaButton, DiaButton);
+    NESTED_ENUM(Texts, UserLevelText, StaminaValueText, DiaValueText, GoldValueText);
+    NESTED_ENUM(Images, StaminaImage);
+
+    void Redraw();
+    void OnClickStaminaButton();
+    void OnClickDiaButton();
+
+    bool _showsStamina = true;
+};
