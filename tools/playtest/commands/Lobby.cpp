@@ -7,16 +7,12 @@
 #include "playtest/Command.h"
 #include "state/GameManager.h"
 
-
 namespace {
 
 // The popups that the lobby opens by itself, and what to tap in each to get past it.
 constexpr std::pair<std::string_view, std::string_view> GREETINGS[] = {
-    {"UI_RatePopup", "Maybe_Button"},
-    {"UI_CheckOutPopup", ""},
-    {"UI_UserLevelupPopup", ""},
-    {"UI_RewardPopup", ""},
-    {"UI_TutorialPopup", ""},
+    {"UI_RatePopup", "Maybe_Button"}, {"UI_CheckOutPopup", ""}, {"UI_UserLevelupPopup", ""},
+    {"UI_RewardPopup", ""},           {"UI_TutorialPopup", ""},
 };
 
 // Gives false if none of them is open.

@@ -17,7 +17,8 @@ GALLERY_FIXTURE("0 Progress") {
     attempt.MaxWaveIndex = 6;
     attempt.isOpenFirstBox = true;
     Managers::Web().StageUpdateFromWebServerDB(attempt);
-    game.Execute("give 50004 1500\ngive 50002 2400\ngive 50005 130\ngive 50203 4\ngive 50413 60\ngive 50414 12\ncleared 7");
+    game.Execute(
+        "give 50004 1500\ngive 50002 2400\ngive 50005 130\ngive 50203 4\ngive 50413 60\ngive 50414 12\ncleared 7");
 }
 
 GALLERY("Lobby") {}
@@ -37,7 +38,7 @@ GALLERY_ALONE("Title") {
         game.Run(name == std::string_view("Start") ? 0.2f : 1);
         gallery.Save(name);
     };
-    game.Setup.Scene = Application::FIRST_SCENE;
+    game.Setup.Scene = "TitleScene";
     game.Restart();
     save("Terms", "UI_TermsObject");
     game.Execute("tap ConsentToGameServicesToggle\ntap ConsentToCollectionofPersonalInfomationToggle\ntap OKButton");

@@ -10,7 +10,8 @@ bool UI_GameInspectionPopup::Init() {
     if (!UI_NoticePopup::Init())
         return false;
     BindObject<Buttons>();
-    BindEvent(Buttons::BackgroundButton, [this] { ClosePopupUI(); }, Press::Still);
+    BindEvent(
+        Buttons::BackgroundButton, [this] { ClosePopupUI(); }, Press::Still);
     BindEvent(Buttons::InspectionButton, [] { Links::Open(Settings::Current().CommunityChatUrl); });
     return true;
 }

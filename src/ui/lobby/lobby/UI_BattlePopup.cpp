@@ -187,8 +187,7 @@ Routine UI_BattlePopup::CoAutoOpenAttendance() {
         OpenAttendance();
 }
 
-void UI_BattlePopup::OpenAttendance() {
-}
+void UI_BattlePopup::OpenAttendance() {}
 
 Task<> UI_BattlePopup::TryRefreshMailSummary(bool force) {
     const bool isDue = force || Clock::RealTime() - _lastMailSummaryFetchTime >= MAIL_SUMMARY_FETCH_COOLDOWN;
@@ -220,8 +219,7 @@ void UI_BattlePopup::OnClickGameStartButton() {
     Managers::Scene().LoadScene(Define::Scene::GameScene);
 }
 
-void UI_BattlePopup::OnClickStageSelectButton() {
-}
+void UI_BattlePopup::OnClickStageSelectButton() {}
 
 void UI_BattlePopup::OnClickGameRewardBoxButton() {
     GameManager& game = Managers::Game();

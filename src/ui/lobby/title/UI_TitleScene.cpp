@@ -54,8 +54,8 @@ bool UI_TitleScene::Init() {
 }
 
 void UI_TitleScene::OnStart() {
-    Managers::Resource().LoadAllAsync(*this, "PreLoad",
-                                      [this](const std::string&, int count, int total) { OnPreloadProgress(count, total); });
+    Managers::Resource().LoadAllAsync(
+        *this, "PreLoad", [this](const std::string&, int count, int total) { OnPreloadProgress(count, total); });
     World::Get<AppleSignIn>().CredentialsRevoked.Subscribe(this, [](const std::string& message) {
         Log::Info("Received revoked callback {}", message);
         World::Get<Preferences>().DeleteKey("AppleUserId");
