@@ -4,7 +4,6 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 pkg_check_modules(CLIENT REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz fontconfig icu-uc icu-i18n pugixml spdlog libcurl libcrypto)
