@@ -11,8 +11,12 @@
 #include "playtest/Gallery.h"
 
 GALLERY_ALONE("Download") {
-    const std::string bytes(1'500'000, 'x');
-    const AssetEntry news{"News", "text", "news.txt", {"PreLoad"}, std::ssize(bytes), Crypto::Sha256Hex(bytes)};
+    const std::string bytes(40'000, 'x');
+    Catalogue news;
+    // One file comes in each frame, so this many keep the bar moving for a while.
+    for (int i = 0; i < 100; ++i)
+        news.assets.push_back(
+            {std::to_string(i), "text", "a", {"PreLoad"}, std::ssize(bytes), Crypto::Sha256Hex(bytes)});
     bool isServed = false;
     game.Setup.Launch.ContentUrl = "https://content.invalid";
     game.Restart();
@@ -20,7 +24,7 @@ GALLERY_ALONE("Download") {
     World::Get<Http>().Responder = [&](const HttpRequest& request) {
         if (!request.File.empty() && isServed)
             Files::Write(request.File, bytes);
-        return HttpResponse{HttpResult::Success, 200, "", Json::ToText(Catalogue{{news}})};
+        return HttpResponse{HttpResult::Success, 200, "", Json::ToText(news)};
     };
     const auto saveWith = [&](std::string_view node) {
         game.WaitFor(node);
@@ -35,6 +39,7 @@ GALLERY_ALONE("Download") {
     isServed = true;
     game.Tap("RetryButton");
     game.Tap("StartDownloadButton");
+    saveWith("Downloading");
     saveWith("DownloadFinished");
 }
 
