@@ -1,13 +1,5 @@
 """What the columns of the tables refer to, and the search for references that lead nowhere."""
 
-from fnmatch import fnmatchcase
-
-# Assets that the tables may name although they do not exist yet, as patterns of keys for each kind.
-NOT_YET_MADE = {
-    "template": ["*Projectile", "*_Final", "*FrozenHeart",
-                 "EletronicField", "WindCutter", "SavageSmash", "BossSmashHitEffect"],
-}
-
 KEY_COLUMNS = {
     "AccountPassData": "AccountLevel", "AchievementData": "AchievementID", "CharacterLevelData": "Level",
     "CheckOutData": "Day", "CreatureData": "DataId", "DropItemData": "DataId", "EquipmentData": "DataId",
@@ -72,7 +64,7 @@ def exists(bake, tables, target, value):
     if target == "text":
         return value in bake.texts
     asset = bake.assets.get(f"{value}.sprite" if target == "sprite" else value, {})
-    return asset.get("type") == target or any(fnmatchcase(value, each) for each in NOT_YET_MADE.get(target, []))
+    return asset.get("type") == target
 
 
 def dangling(bake, tables):

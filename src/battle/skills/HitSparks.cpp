@@ -12,9 +12,8 @@ void HitSparks::Show(Define::SkillType type, bool isEvolved, Vec2 position) {
         source = MakeSource(type, isEvolved);
     if (!source.Root)
         return;
-    source.Root->LocalPosition = position;
     for (ParticleSystem* layer : source.Layers)
-        layer->Emit(layer->Settings.Burst);
+        layer->Emit(position, layer->Settings.Burst);
 }
 
 HitSparks::Source HitSparks::MakeSource(Define::SkillType type, bool isEvolved) {
