@@ -1,9 +1,9 @@
+#include "battle/Map.h"
 #include "battle/patterns/SkillRange.h"
 #include "battle/projectiles/ProjectileController.h"
 #include "battle/skills/SequenceSkill.h"
 #include "battle/skills/SkillFixture.h"
 #include "engine/core/Clock.h"
-#include "battle/Map.h"
 
 namespace {
 

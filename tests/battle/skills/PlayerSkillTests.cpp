@@ -42,7 +42,7 @@ const Cast CASTS[] = {
     {Type::FrozenHeart, 6, {.Duration = 2, .NumProjectiles = 2, .ProjRange = 4, .RoatateSpeed = 180},
      {{-4, 0}}, {{0.38, 1.38, 3.38}}},
     // The nearer dummy is cut on the way out and on the way back; the blade hovers over the farther.
-    {Type::WindCutter, 1, {.Duration = 2.5, .ProjSpeed = 8}, {{0, 4}, {0, 8.5}}, {{0.05, 2.6}, {0.28, 1.05, 2.05}}},
+    {Type::WindCutter, 1, {.Duration = 2.5, .ProjSpeed = 8}, {{0, 4}, {0, 8.5}}, {{0.05, 2.6}, {0.28, 1.28, 2.28}}},
     {Type::WindCutter, 6, {.Duration = 1.5, .NumProjectiles = 2, .AngleBetweenProj = 180, .ProjSpeed = 8},
      {{8.5, 0}, {-8.5, 0}, {0, 8.5}}, {{0.28, 1.28}, {0.28, 1.28}, {}}},
     {Type::EgoSword, 1, {.Duration = 0.6}, {{0, 4}, {0, 6}, {0, 9}}, {{0.24}, {0.44}, {}}},
