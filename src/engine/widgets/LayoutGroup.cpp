@@ -123,11 +123,13 @@ void Grid::Arrange(const Rect& room) {
     const int count = Count();
     const Vec2 block(Extent(AXIS_X, columns), Extent(AXIS_Y, (count + columns - 1) / columns));
     const Vec2 topLeft = room.Min + (room.Size() - block) * Alignment + Vec2(0, block.y);
-    for (int i = 0; i < count; ++i) {
+    int i = FirstIndex();
+    for (RectTransform* child : Children()) {
         const int row = i / columns;
         Vec2 corner = topLeft + Vec2(i % columns, -row) * (CellSize + Spacing) - Vec2(0, CellSize.y);
         if (CentersRows)
             corner.x += (block.x - Extent(AXIS_X, std::min(count - row * columns, columns))) / 2;
-        Children()[i]->Place({corner, corner + CellSize});
+        child->Place({corner, corner + CellSize});
+        ++i;
     }
 }

@@ -73,8 +73,12 @@ public:
     float PreferredHeight(float width) override;
     void Arrange(const Rect& room) override;
 
-private:
-    int Count() const { return static_cast<int>(Children().size()); }
+protected:
+    // How many cells there are, and which of them the first child is.
+    virtual int Count() const { return static_cast<int>(Children().size()); }
+    virtual int FirstIndex() const { return 0; }
     int ColumnsIn(float width) const;
+
+private:
     float Extent(int axis, int cells) const;
 };

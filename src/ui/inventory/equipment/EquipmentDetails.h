@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/ui/UI_Base.h"
+
+class Equipment;
+
+namespace Data {
+struct EquipmentData;
+}
+
+// All there is to read about one item: picture, name, grade, level, bonus and the five grade skills.
+// In a template it is the part <GearDetails name="..."/>, which stands in a popup's column.
+class EquipmentDetails : public UI_Base {
+public:
+    bool Init() override;
+    // The item must have its row.
+    void Show(const Equipment& item);
+    // A flash and sparks about the picture.
+    void Celebrate();
+
+private:
+    NESTED_ENUM(Objects, EquipmentFrame, Portrait);
+    NESTED_ENUM(Texts, EquipmentGradeValueText, EquipmentNameValueText, EquipmentDescriptionValueText,
+                EquipmentLevelValueText, EquipmentOptionValueText);
+    NESTED_ENUM(Images, GradeBackgroundImage, GradeGlowImage, EquipmentOptionImage);
+
+    void ShowGradeSkills(const Data::EquipmentData& row);
+};

@@ -1,0 +1,35 @@
+#include "ui/inventory/equipment/EquipmentFrame.h"
+
+#include "data/EquipmentUIColors.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "state/Equipment.h"
+
+REGISTER_COMPONENT(EquipmentFrame);
+
+bool EquipmentFrame::Init() {
+    if (!UI_Base::Init())
+        return false;
+    BindObject<Objects>();
+    BindText<Texts>();
+    BindImage<Images>();
+    return true;
+}
+
+void EquipmentFrame::Show(const Equipment& item) {
+    Show(*item.EquipmentData, fmt::format("Lv.{}", item.Level));
+}
+
+void EquipmentFrame::Show(const Data::EquipmentData& row, std::string caption) {
+    const auto colors = EquipmentUIColors::Of(row.EquipmentGrade);
+    GetImage(Images::EquipmentGradeBackgroundImage).SetColor(colors.Frame);
+    GetImage(Images::EquipmentImage).SetSprite(row.SpriteName);
+    GetImage(Images::EquipmentTypeBackgroundImage).SetColor(colors.Background);
+    GetImage(Images::EquipmentTypeImage).SetSprite(fmt::format("{}_Icon", EnumName(row.EquipmentType)));
+    GetImage(Images::EquipmentEnforceBackgroundImage).SetColor(colors.Background);
+    GetObject(Images::EquipmentEnforceBackgroundImage).SetActive(colors.Stars > 0);
+    GetText(Texts::EnforceValueText).SetText(colors.Stars > 0 ? std::to_string(colors.Stars) : "");
+    GetText(Texts::EquipmentLevelValueText).SetText(std::move(caption));
+    GetObject(Objects::SpecialImage).SetActive(row.GachaRarity == Define::GachaRarity::Special);
+}

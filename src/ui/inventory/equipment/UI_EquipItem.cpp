@@ -1,0 +1,26 @@
+#include "ui/inventory/equipment/UI_EquipItem.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/Managers.h"
+#include "state/GameManager.h"
+
+REGISTER_COMPONENT(UI_EquipItem);
+
+using ParentType = Define::UI_ItemParentType;
+
+void UI_EquipItem::SetInfo(EquipmentPtr item, ParentType parentType) {
+    _parentType = parentType;
+    Fill(std::move(item));
+    if (parentType == ParentType::CharacterEquipmentGroup)
+        GetObject(Marks::EquippedObject).SetActive(false);
+    GetObject(Marks::GetEffectObject).SetActive(parentType == ParentType::GachaResultPopup);
+}
+
+void UI_EquipItem::OnClickEquipItemButton() {
+    if (_parentType == ParentType::GachaResultPopup) {
+        return;
+    }
+    Item()->IsConfirmed = true;
+    GetObject(Marks::NewTextObject).SetActive(false);
+    Managers::Game().SaveGame();
+}
