@@ -6,6 +6,7 @@
 #include "net/WebManager.h"
 #include "playtest/Command.h"
 #include "state/GameManager.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
 
 namespace {
 
@@ -112,6 +113,20 @@ PLAYTEST_COMMAND("cleared", "N") {
     Managers::Web().CurrentStageUpdateFromWebServerDB();
     AwaitWrites(game);
     game.Execute("reload-lobby\nsettle");
+}
+
+PLAYTEST_COMMAND("reached", "WAVE") {
+    GameManager& state = Managers::Game();
+    StageClearInfo& record = state.DicStageClearInfo.At(state.CurrentStageData().StageIndex);
+    record.MaxWaveIndex = arguments.Int() - 1;
+    Managers::Web().StageUpdateFromWebServerDB(record);
+    AwaitWrites(game);
+    UI_LobbyScene::RefreshBattleTab();
+}
+
+PLAYTEST_COMMAND("wins", "COUNT") {
+    Managers::Game().GameRewardCount = arguments.Int();
+    UI_LobbyScene::RefreshBattleTab();
 }
 
 PLAYTEST_COMMAND("reload-lobby", "") {

@@ -1,6 +1,5 @@
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
-#include "net/WebManager.h"
 #include "playtest/Gallery.h"
 #include "state/GameManager.h"
 
@@ -13,12 +12,9 @@ GALLERY_FIXTURE("0 Progress") {
     state.DoGacha(Define::GachaType::CommonGacha, 12);
     state.DoGacha(Define::GachaType::AdvancedGacha, 8);
     state.AddMissionProgress(Define::MissionTarget::StageEnter, 3);
-    StageClearInfo& attempt = state.DicStageClearInfo.At(8);
-    attempt.MaxWaveIndex = 6;
-    attempt.isOpenFirstBox = true;
-    Managers::Web().StageUpdateFromWebServerDB(attempt);
+    state.DicStageClearInfo.At(8).isOpenFirstBox = true;
     game.Execute(
-        "give 50004 1500\ngive 50002 2400\ngive 50005 130\ngive 50203 4\ngive 50413 60\ngive 50414 12\ncleared 7");
+        "give 50004 1500\ngive 50002 2400\ngive 50005 130\ngive 50203 4\ngive 50413 60\ngive 50414 12\ncleared 7\nreached 7");
 }
 
 GALLERY("Lobby") {}
@@ -38,7 +34,7 @@ GALLERY_ALONE("Title") {
         game.Run(name == std::string_view("Start") ? 0.2f : 1);
         gallery.Save(name);
     };
-    game.Setup.Scene = "TitleScene";
+    game.Setup.Scene = Application::FIRST_SCENE;
     game.Restart();
     save("Terms", "UI_TermsObject");
     game.Execute("tap ConsentToGameServicesToggle\ntap ConsentToCollectionofPersonalInfomationToggle\ntap OKButton");

@@ -17,6 +17,11 @@ bool UI_GameConnetionPopup::Init() {
     return true;
 }
 
+void UI_GameConnetionPopup::OnStart() {
+    if (!Managers::Web().CheckConnectInternet())
+        StartRoutine(CheckConnectionRoutine());
+}
+
 Routine UI_GameConnetionPopup::CheckConnectionRoutine() {
     constexpr float CHECK_SECONDS = 3;
     do {

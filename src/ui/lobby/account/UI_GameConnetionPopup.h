@@ -2,11 +2,11 @@
 
 #include "ui/lobby/account/UI_NoticePopup.h"
 
-// Tells that the device has no network, and closes by itself when it is back.
+// Tells that the server cannot be reached. If that is for want of a network, it closes by itself when one is back.
 class UI_GameConnetionPopup : public UI_NoticePopup {
 public:
     bool Init() override;
-    void OnStart() override { StartRoutine(CheckConnectionRoutine()); }
+    void OnStart() override;
 
 private:
     NESTED_ENUM(Buttons, RetryButton, CloseButton);
