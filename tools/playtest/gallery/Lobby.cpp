@@ -13,8 +13,8 @@ GALLERY_FIXTURE("0 Progress") {
     state.DoGacha(Define::GachaType::AdvancedGacha, 8);
     state.AddMissionProgress(Define::MissionTarget::StageEnter, 3);
     state.DicStageClearInfo.At(8).isOpenFirstBox = true;
-    game.Execute(
-        "give 50004 1500\ngive 50002 2400\ngive 50005 130\ngive 50203 4\ngive 50413 60\ngive 50414 12\ncleared 7\nreached 7");
+    game.Execute("give 50004 1500\ngive 50002 2400\ngive 50005 130\ngive 50203 4\ngive 50413 60\ngive 50414 "
+                 "12\ncleared 7\nreached 7");
 }
 
 GALLERY("Lobby") {}
