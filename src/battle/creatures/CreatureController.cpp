@@ -49,9 +49,7 @@ void CreatureController::InitSkill() {
 void CreatureController::TakeDamage(float damage, bool isCritical) {
     damage = std::max(damage, 0.f);
     SetHp(Hp() - damage);
-    // Above the head, so that the number does not hide the flash.
-    const Vec2 head = CenterPosition() + Vec2(0, ColliderRadius() * GetNode().LocalScale.y);
-    Managers::Object().ShowDamageFont(head, damage, 0, isCritical);
+    Managers::Object().ShowDamageFont(Sprite->HeadPosition(), damage, 0, isCritical);
     if (!_flash.IsRunning())
         _flash = StartRoutine(PlayDamageAnimation());
 }

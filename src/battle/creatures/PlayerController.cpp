@@ -61,7 +61,7 @@ void PlayerController::Healing(float amount, bool isEffect) {
     if (heal <= 0 || Managers::Game().IsGameEnd)
         return;
     SetHp(Hp() + heal);
-    Managers::Object().ShowDamageFont(CenterPosition() + Vec2(0, ColliderRadius()), 0, heal, false);
+    Managers::Object().ShowDamageFont(Sprite->HeadPosition(), 0, heal, false);
     if (isEffect)
         Effect::PlayOn("HealEffect", GetNode());
 }

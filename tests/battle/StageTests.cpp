@@ -1,0 +1,140 @@
+// Whole stages on the shipped content, with their screens.
+
+#include "battle/GameScene.h"
+#include "battle/Map.h"
+#include "battle/ObjectManager.h"
+#include "battle/creatures/MonsterController.h"
+#include "battle/creatures/PlayerController.h"
+#include "battle/drops/Drops.h"
+#include "battle/skills/SkillBook.h"
+#include "engine/core/Json.h"
+#include "engine/render/Compositor.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/Managers.h"
+#include "framework/ui/UIManager.h"
+#include "playtest/BattleStaging.h"
+#include "playtest/Playtest.h"
+#include "state/GameManager.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Define::SkillType;
+
+GameManager& Game() {
+    return Managers::Game();
+}
+
+// Popups would stop the clock, so they are closed unanswered until the run has ended.
+void Play(Playtest& game, float seconds, const std::function<void()>& eachFrame = {}) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        if (!Game().IsGameEnd) {
+            if (Managers::UI().GetPopupCount() > 0)
+                Managers::UI().CloseAllPopupUI();
+            Game().Player->Stats().DamageReduction = 1;
+        }
+        if (eachFrame)
+            eachFrame();
+        game.RunFrame();
+    }
+}
+
+int StagesCleared() {
+    return Game().DicMission.At(Define::MissionTarget::StageClear).Progress;
+}
+
+// Walks in a circle through stage 1, and sums up every place and health on the way.
+size_t ChecksumOfAStage(uint64_t seed, bool draws) {
+    Playtest game({.Scene = "", .Seed = seed});
+    BattleStaging::Start(game, 1);
+    for (const SkillType skill : {SkillType::EnergyBolt, SkillType::ChainLightning, SkillType::Meteor,
+                                  SkillType::FrozenHeart, SkillType::PoisonField})
+        BattleStaging::Learn(skill, Define::MAX_SKILL_LEVEL);
+
+    size_t checksum = 0;
+    const auto add = [&](float value) { checksum = checksum * 31 + std::hash<float>()(value); };
+    int seconds = 0;
+    for (; seconds < 600 && !Game().IsGameEnd; ++seconds) {
+        Game().SetMoveDir(Direction(seconds * 45.f));
+        Play(game, 1);
+        if (draws && seconds % 10 == 0)
+            World::Get<Compositor>().Compose();
+        add(Game().Player->Exp());
+        Managers::Object().Monsters.ForEach([&](MonsterController& monster) {
+            for (const float value : {monster.Position().x, monster.Position().y, monster.Hp()})
+                add(value);
+        });
+    }
+    EXPECT_GT(seconds, 300);
+    EXPECT_EQ(Game().TotalBossKillCount, 1);
+    EXPECT_EQ(StagesCleared(), 1);
+    return checksum;
+}
+
+TEST(Stage, RunsToTheBossAndPlaysOutTheSameFromTheSameSeed) {
+    const size_t checksum = ChecksumOfAStage(7, false);
+    EXPECT_EQ(ChecksumOfAStage(7, true), checksum);
+    EXPECT_NE(ChecksumOfAStage(8, false), checksum);
+}
+
+TEST(Stage, WavesCloseTheRingAndTwoBossesEndTheRunOnce) {
+    Playtest game({.Scene = ""});
+    BattleStaging::Start(game, 2);
+    int experience = 0;
+    Managers::Object().Gems.ForEach([&](GemController& gem) { experience += gem.ExpAmount(); });
+    EXPECT_EQ(experience, 30);
+
+    for (Data::WaveData& wave : Game().CurrentStage.WaveArray) {
+        wave.RemainsTime = Game().TimeRemaining = 4;
+        wave.OnceSpawnCount = 0;
+    }
+    auto& bosses = Game().CurrentStage.WaveArray.back().BossId;
+    bosses.push_back(bosses.front());
+    std::vector<int> scales;
+    World::Current().FindComponent<GameScene>()->OnWaveStart.Subscribe(
+        nullptr, [&](int) { scales.push_back(RoundToInt(Game().CurrentMap->Demarcation->LocalScale.x)); });
+    Play(game, 60);
+    EXPECT_THAT(scales, testing::ElementsAre(20, 18, 16, 14, 12, 10, 8, 6, 6));
+    EXPECT_NEAR(Game().CurrentMap->Demarcation->LocalScale.x, 5.78f, 0.05f);
+    EXPECT_EQ(Game().TimeRemaining, 0);
+
+    game.Execute("slay");
+    Play(game, 3);
+    EXPECT_EQ(Game().TotalBossKillCount, 2);
+    EXPECT_EQ(StagesCleared(), 1);
+}
+
+TEST(Stage, ALostChallengeLeavesNothingBehindForTheNext) {
+    Playtest game({.Scene = ""});
+    game.Execute("battle 5 challenge-super\nwave 4\nspawn 202001 10 1 2\ndrop 60004 0 0");
+    Play(game, 0.3f);
+    Game().GameOver();
+    Game().ClearContinueData();
+    Managers::UI().CloseAllPopupUI();
+    game.Execute("slay\nrun 2");
+    EXPECT_EQ(Json::ToText(Game().ContinueInfo), Json::ToText(ContinueData()));
+
+    game.Execute("timer -1\nbattle 5 challenge-super\nrun 1");
+    EXPECT_EQ(Game().BattleWaveIndex(), 0);
+}
+
+TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
+    Playtest game({.Scene = ""});
+    BattleStaging::Start(game, 2);
+    BattleStaging::Learn(SkillType::Meteor, 3);
+    Data::SupportSkillData might{.AtkRate = 0.5f};
+    Game().Player->Skills->AddSupportSkill(might);
+    const float attack = Game().Player->Atk();
+    game.Execute("wave 3");
+
+    Managers::Clear();
+    World::Get<SceneLoader>().Load("GameScene");
+    game.Run(1);
+    EXPECT_EQ(Game().BattleWaveIndex(), 0);
+    EXPECT_EQ(Game().Player->Skills->SavedBattleSkill.At(SkillType::Meteor), 3);
+    EXPECT_EQ(Game().Player->Skills->SupportSkills.size(), 1u);
+    EXPECT_EQ(Game().Player->Atk(), attack);
+}
+
+} // namespace
