@@ -45,7 +45,7 @@ GALLERY_ALONE("Skill") {
     const Moment moments[] = {
         {Type::EnergyBolt, 0.5f},      {Type::IcicleArrow, 0.35f}, {Type::PoisonField, 1.1f},
         {Type::EletronicField, 0.3f},  {Type::Meteor, 0.95f},      {Type::FrozenHeart, 0.3f},
-        {Type::WindCutter, 0.35f},     {Type::EgoSword, 0.35f},    {Type::Shuriken, 0.4f},
+        {Type::WindCutter, 0.35f},     {Type::EgoSword, 0.35f},    {Type::Shuriken, 0.25f},
         {Type::ChainLightning, 0.12f}, {Type::ArrowShot, 0.45f},   {Type::SavageSmash, 0.17f},
         {Type::PhotonStrike, 0.6f},    {Type::StormBlade, 0.42f},
     };
