@@ -17,8 +17,15 @@ constexpr float MONSTER_HEALTH = 8;
 constexpr int SECONDS = 60;
 constexpr float WALK_DEGREES_PER_SECOND = 40;
 
-// What the skill alone deals in a second, in multiples of the player's attack, while the player walks in a circle and
-// the fallen are replaced.
+// Mostly in a circle, but now and then at the nearest monster, as a player does whose skills fire ahead.
+Vec2 Steer(float time) {
+    const auto nearest = Managers::Object().GetNearestMonsters();
+    if (nearest.empty() || std::fmod(time, 1.7f) < 1.1f)
+        return Direction(WALK_DEGREES_PER_SECOND * time);
+    return Normalized(nearest.front()->Position() - Hero().Position());
+}
+
+// What the skill alone deals in a second, in multiples of the player's attack, to a crowd whose fallen are replaced.
 float DamageRate(Playtest& game, SkillType type, int level) {
     BattleStaging::Start(game, 1);
     BattleStaging::Calm();
@@ -31,7 +38,7 @@ float DamageRate(Playtest& game, SkillType type, int level) {
         stats.Hp = stats.MaxHp = 1e9f;
         for (size_t count = Managers::Object().Monsters.Count(); count < CROWD; ++count)
             BattleStaging::Spawn(kinds.front()).SetHp(MONSTER_HEALTH * Hero().Atk());
-        Managers::Game().SetMoveDir(Direction(WALK_DEGREES_PER_SECOND * time));
+        Managers::Game().SetMoveDir(Steer(time));
         game.RunFrame();
     }
     return Hero().Skills->TotalDamage() / Hero().Atk() / SECONDS;
