@@ -1,9 +1,9 @@
 """The player's skills, the wardens' active skills and the enemies' attacks.
 
-A column is one value, or a list with a value for each level. Against a crowd each of the player's skills is meant to
-deal about 3, 5, 8, 12, 18 and 37 times the player's attack per second at its six levels. That supposes these reaches
-at scale 1, in world units: shots 0.5, sword waves and wind blades 1, orbiting blades 0.8, ground fields 2, the static
-aura 3 and the smash 4.
+A column is one value, or a list with a value for each level. `bench skills` measures what each of the player's
+skills deals to a crowd; those that cover ground deal more there, and those that aim deal more to a boss. The templates
+set the reaches at scale 1, in world units: shots 0.5, sword waves and wind blades 1, orbiting blades 0.8, ground fields
+2, the static aura 3 and the smash 4.
 """
 
 from phrases import Composed, Phrase, pattern, percent
@@ -13,12 +13,12 @@ from phrases import Composed, Phrase, pattern, percent
 PLAYER_SKILLS = {
     "EnergyBolt": dict(
         Category="AtkBonusRate", HitSoundLabel="Hit_Magic", CoolTime=1.5,
-        DamageMultiplier=[1.1, 1.1, 1.4, 1.4, 1.8, 2.0], NumProjectiles=[1, 2, 2, 3, 3, 5],
+        DamageMultiplier=[1.7, 1.7, 2.1, 2.1, 2.6, 2.9], NumProjectiles=[1, 2, 2, 3, 3, 5],
         NumBounce=[2, 2, 3, 3, 4, 5], ScaleMultiplier=[1, 1, 1, 1, 1, 1.3],
         ProjSpeed=18, BounceSpeed=18, ProjectileSpacing=0.12),
     "IcicleArrow": dict(
         Category="CriticalDamage", HitSoundLabel="Hit_Ice", CoolTime=1.6,
-        DamageMultiplier=[1.2, 1.35, 1.7, 1.9, 2.1, 2.4], NumProjectiles=[2, 3, 3, 4, 5, 7],
+        DamageMultiplier=[1.6, 1.8, 2.2, 2.4, 2.7, 3], NumProjectiles=[2, 3, 3, 4, 5, 7],
         NumPenerations=[2, 2, 3, 3, 4, 8], ScaleMultiplier=[1, 1, 1, 1, 1, 1.3],
         ProjSpeed=20, AngleBetweenProj=12),
     "PoisonField": dict(
@@ -29,10 +29,10 @@ PLAYER_SKILLS = {
         ScaleMultiplier=[1, 1, 1.1, 1.1, 1.2, 1.4], ProjRange=5, ProjSpeed=12, AttackInterval=0.1),
     "EletronicField": dict(
         Category="HpRegen", HitSoundLabel="Hit_Shock", CoolTime=5, ModelLabel="EletronicField",
-        DamageMultiplier=[0.7, 0.9, 1.2, 1.5, 1.9, 2.4], ScaleMultiplier=[1, 1.1, 1.2, 1.35, 1.5, 1.9]),
+        DamageMultiplier=[0.5, 0.65, 0.8, 1, 1.2, 1.6], ScaleMultiplier=[1, 1.1, 1.2, 1.35, 1.5, 1.9]),
     "Meteor": dict(
         Category="MaxHpBonus", HitSoundLabel="Hit_Fire", CoolTime=3, ModelLabel="MeteorProjectile",
-        DamageMultiplier=[3, 3, 3, 3.3, 3.8, 4.6], NumProjectiles=[1, 2, 3, 4, 5, 8],
+        DamageMultiplier=[2, 2, 2, 2.2, 2.4, 3], NumProjectiles=[1, 2, 3, 4, 5, 8],
         ScaleMultiplier=[1, 1, 1, 1, 1, 1.4], ProjSpeed=24, AttackInterval=0.15),
     "FrozenHeart": dict(
         Category="DamageReduction", HitSoundLabel="Hit_Ice", CoolTime=1.5, ModelLabel="FrozenHeart",
@@ -49,11 +49,11 @@ PLAYER_SKILLS = {
         ScaleMultiplier=[1, 1, 1.1, 1.1, 1.25, 1.5], ProjSpeed=16, Duration=0.6, AngleBetweenProj=22),
     "ChainLightning": dict(
         Category="SoulBonus", HitSoundLabel="Hit_Shock", CoolTime=2.4,
-        DamageMultiplier=[1.4, 1.5, 1.5, 1.7, 1.7, 1.9], NumProjectiles=[1, 1, 2, 2, 3, 4],
+        DamageMultiplier=[1.1, 1.2, 1.2, 1.3, 1.3, 1.5], NumProjectiles=[1, 1, 2, 2, 3, 4],
         NumBounce=[3, 5, 5, 6, 6, 8], BounceDist=3, ProjRange=2),
     "Shuriken": dict(
         Category="MoveBonusRate", HitSoundLabel="Hit_Pierce", CoolTime=1,
-        DamageMultiplier=[1.1, 1.1, 1.4, 1.4, 1.5, 1.9], NumProjectiles=[1, 2, 2, 3, 3, 5],
+        DamageMultiplier=[1.6, 1.6, 2, 2, 2.2, 2.7], NumProjectiles=[1, 2, 2, 3, 3, 5],
         NumBounce=[2, 2, 2, 2, 3, 3], ScaleMultiplier=[1, 1, 1, 1, 1, 1.3],
         ProjSpeed=22, BounceSpeed=20, ProjectileSpacing=0.08),
     "ArrowShot": dict(
@@ -66,11 +66,11 @@ PLAYER_SKILLS = {
         ScaleMultiplier=[1, 1, 1.1, 1.1, 1.1, 1.35]),
     "PhotonStrike": dict(
         Category="ExpBonus", HitSoundLabel="Hit_Magic", CoolTime=1.8,
-        DamageMultiplier=[1.2, 1.3, 1.5, 1.5, 1.8, 2.1], NumProjectiles=[3, 4, 5, 6, 7, 10],
+        DamageMultiplier=[1.5, 1.6, 1.9, 1.9, 2.2, 2.6], NumProjectiles=[3, 4, 5, 6, 7, 10],
         NumPenerations=[1, 1, 1, 2, 2, 3], ProjSpeed=14, ProjectileSpacing=0.08),
     "StormBlade": dict(
         Category="MoveBonusRate", HitSoundLabel="Hit_Slash", CoolTime=3.5,
-        DamageMultiplier=[0.9, 1.4, 2, 2, 2.6, 3], NumProjectiles=[1, 1, 1, 2, 2, 3],
+        DamageMultiplier=[0.6, 0.8, 1, 1, 1.2, 1.5], NumProjectiles=[1, 1, 1, 2, 2, 3],
         ScaleMultiplier=[1, 1, 1.15, 1.15, 1.3, 1.5], ProjSpeed=16, Duration=0.5, AngleBetweenProj=15,
         AttackInterval=0.08),
 }

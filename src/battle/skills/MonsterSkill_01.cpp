@@ -3,6 +3,13 @@
 #include "battle/skills/Hero.h"
 #include "framework/SoundManager.h"
 
+namespace {
+
+// In units a second. A monster that is out of range need not look again before the gap could have closed.
+constexpr float FASTEST_APPROACH = 30;
+
+} // namespace
+
 void MonsterSkill_01::ActivateSkill() {
     StopAllRoutines();
     RepeatSkill::ActivateSkill();
@@ -12,15 +19,16 @@ void MonsterSkill_01::ActivateSkill() {
 Routine MonsterSkill_01::CoShoot() {
     while (!Owner->IsDead()) {
         const Vec2 toPlayer = Hero().CenterPosition() - Owner->CenterPosition();
-        if (Length(toPlayer) > SkillData.ProjRange) {
+        if (const float gap = Length(toPlayer) - SkillData.ProjRange; gap > 0) {
             SetOwnerState(Define::CreatureState::Moving);
+            co_await Wait::Seconds(gap / FASTEST_APPROACH);
         } else {
             SetOwnerState(Define::CreatureState::Skill);
             GenerateProjectile(Owner, SkillData.ModelLabel, GetNode().Position(), Normalized(toPlayer));
             Managers::Sound().Play(Define::Sound::Effect, "MonsterProjectile_Start");
             co_await Wait::Seconds(SkillData.CoolTime);
+            co_await Wait::Frame();
         }
-        co_await Wait::Frame();
     }
 }
 
