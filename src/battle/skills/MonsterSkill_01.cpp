@@ -7,6 +7,8 @@ namespace {
 
 // In units a second. A monster that is out of range need not look again before the gap could have closed.
 constexpr float FASTEST_APPROACH = 30;
+// In seconds, since a leap closes any gap at once.
+constexpr float LONGEST_WAIT = 0.2f;
 
 } // namespace
 
@@ -21,7 +23,7 @@ Routine MonsterSkill_01::CoShoot() {
         const Vec2 toPlayer = Hero().CenterPosition() - Owner->CenterPosition();
         if (const float gap = Length(toPlayer) - SkillData.ProjRange; gap > 0) {
             SetOwnerState(Define::CreatureState::Moving);
-            co_await Wait::Seconds(gap / FASTEST_APPROACH);
+            co_await Wait::Seconds(std::min(gap / FASTEST_APPROACH, LONGEST_WAIT));
         } else {
             SetOwnerState(Define::CreatureState::Skill);
             GenerateProjectile(Owner, SkillData.ModelLabel, GetNode().Position(), Normalized(toPlayer));
