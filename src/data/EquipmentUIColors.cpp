@@ -29,3 +29,9 @@ EquipmentUIColors EquipmentUIColors::Of(EquipmentGrade grade) {
 EquipmentUIColors EquipmentUIColors::Of(Define::MaterialGrade grade) {
     return Of(EnumAt(EquipmentGrade::Common, static_cast<int>(grade)));
 }
+
+EquipmentUIColors EquipmentUIColors::Of(Define::SupportSkillGrade grade) {
+    using enum EquipmentGrade;
+    constexpr std::array GRADES{Common, Uncommon, Rare, Epic, Legendary};
+    return Of(GRADES.at(static_cast<size_t>(grade)));
+}

@@ -8,6 +8,7 @@ struct EquipmentUIColors {
     // The steps of a grade (Epic1, Epic2) share its colours. None looks like Common.
     static EquipmentUIColors Of(Define::EquipmentGrade grade);
     static EquipmentUIColors Of(Define::MaterialGrade grade);
+    static EquipmentUIColors Of(Define::SupportSkillGrade grade);
 
     Color Name;
     Color Frame;

@@ -20,12 +20,6 @@ namespace {
 // How far inside the canvas a tool tip ends up when it would have stuck out.
 constexpr float EDGE_GAP = 20;
 
-Color FrameOf(Define::SupportSkillGrade grade) {
-    using enum Define::EquipmentGrade;
-    constexpr std::array GRADES{Common, Uncommon, Rare, Epic, Legendary};
-    return EquipmentUIColors::Of(GRADES.at(static_cast<size_t>(grade))).Frame;
-}
-
 } // namespace
 
 bool UI_ToolTipItem::Init() {
@@ -47,12 +41,12 @@ void UI_ToolTipItem::SetInfo(const Data::MaterialData& material, RectTransform& 
 }
 
 void UI_ToolTipItem::SetInfo(const Data::CreatureData& creature, RectTransform& target, RectTransform& canvas) {
-    Fill(creature.IconLabel, "", creature.DescriptionTextID, FrameOf(Define::SupportSkillGrade::Common));
+    Fill(creature.IconLabel, "", creature.DescriptionTextID, EquipmentUIColors::Of(Define::SupportSkillGrade::Common).Frame);
     ToolTipPosSet(target, canvas);
 }
 
 void UI_ToolTipItem::SetInfo(const Data::SupportSkillData& skill, RectTransform& target, RectTransform& canvas) {
-    Fill(skill.IconLabel, skill.Name, skill.Description, FrameOf(skill.SupportSkillGrade));
+    Fill(skill.IconLabel, skill.Name, skill.Description, EquipmentUIColors::Of(skill.SupportSkillGrade).Frame);
     ToolTipPosSet(target, canvas);
 }
 

@@ -1,0 +1,140 @@
+#include "battle/ui/ActiveSkill.h"
+
+#include "battle/BattleScreens.h"
+#include "battle/CameraController.h"
+#include "battle/Map.h"
+#include "battle/creatures/CreatureSprite.h"
+#include "battle/creatures/MonsterController.h"
+#include "battle/skills/ActiveDash.h"
+#include "battle/skills/Effect.h"
+#include "battle/skills/Hero.h"
+#include "battle/skills/Targets.h"
+#include "engine/core/Clock.h"
+#include "framework/SoundManager.h"
+#include "framework/resources/ResourceManager.h"
+
+namespace {
+
+using Type = Define::SkillType;
+using Kind = ActiveSkill::Kind;
+
+// A family's rows, for 0, 1, 3 and 6 stars, have the ids from its own value on.
+constexpr int ROWS_IN_A_FAMILY = 4;
+constexpr std::pair<Type, Kind> FAMILIES[] = {
+    {Type::ActivePoisonField, Kind::Field},    {Type::ActiveIceField, Kind::Field},
+    {Type::ActiveBlackBoxField, Kind::Field},  {Type::ActiveEarthWakeField, Kind::Field},
+    {Type::ActiveEletronField, Kind::Field},   {Type::ActiveZigzagDash, Kind::Leap},
+    {Type::ActiveStormBlade, Kind::Leap},      {Type::ActiveStraightDash, Kind::Dash},
+    {Type::ActiveCharging, Kind::Charge},      {Type::ActiveArrowShot, Kind::Arrows},
+    {Type::ActiveUntouchable, Kind::Shield},
+};
+
+constexpr int LAST_STAR = 6;
+// A line reaches this far past the finger, which would hide its end.
+constexpr float LINE_OVERSHOOT = 3;
+constexpr float SHIELD_SECONDS = 2;
+
+} // namespace
+
+bool ActiveSkill::Init() {
+    if (!SkillBase::Init())
+        return false;
+    SkillData = Managers::Game().CurrentCharacter()->ActiveSkillData.value_or(Data::SkillData{});
+    for (const auto& [type, kind] : FAMILIES)
+        if (const int row = SkillData.DataId - static_cast<int>(type); row >= 0 && row < ROWS_IN_A_FAMILY) {
+            SkillType = type;
+            _kind = kind;
+        }
+    return true;
+}
+
+Vec2 ActiveSkill::LineTo(Vec2 aim) const {
+    const Vec2 from = Hero().Position();
+    const Vec2 end = aim + Normalized(aim - from) * LINE_OVERSHOOT;
+    return (_kind == Kind::Dash ? WithinArena(end) : end) - from;
+}
+
+Vec2 ActiveSkill::WithinArena(Vec2 point) {
+    const Rect floor = Managers::Game().CurrentMap->Walkable();
+    return glm::clamp(point, floor.Min + Hero().ColliderRadius(), floor.Max - Hero().ColliderRadius());
+}
+
+void ActiveSkill::Cast(Vec2 aim) {
+    if (!SkillData.CastingSound.empty())
+        Managers::Sound().Play(Define::Sound::Effect, SkillData.CastingSound);
+    Effect::Play("ActiveCastEffect", Hero().Position());
+    switch (_kind) {
+    case Kind::Field: CastField(aim); break;
+    case Kind::Leap: CastLeap(aim); break;
+    case Kind::Arrows: CastArrows(aim); break;
+    case Kind::Dash: StartRoutine(CoDash(LineTo(aim))); break;
+    case Kind::Charge: StartRoutine(CoChargingSkill()); break;
+    case Kind::Shield: StartRoutine(CoShield()); break;
+    case Kind::None: break;
+    }
+}
+
+void ActiveSkill::CastField(Vec2 aim) {
+    if (SkillType != Type::ActivePoisonField)
+        SkillData.ScaleMultiplier = 3;
+    const bool isFinal = Managers::Game().CurrentCharacter()->Star == LAST_STAR;
+    GenerateProjectile(&Hero(), isFinal ? "PoisonFieldProjectile_Final" : "PoisonFieldProjectile", aim,
+                       Hero().PlayerDirection(), aim);
+}
+
+void ActiveSkill::CastLeap(Vec2 aim) {
+    PlayerController& hero = Hero();
+    Effect::Play("BossSmashHitEffect", hero.Position());
+    hero.MoveTo(aim);
+    for (const MonsterController* monster : Targets::Nearest(SkillData.NumProjectiles))
+        GenerateProjectile(&hero, SkillData.ModelLabel, hero.Position(),
+                           Normalized(monster->CenterPosition() - hero.Position()));
+    Effect::Play("BossSmashHitEffect", hero.Position(), 2);
+}
+
+// The farther the aim, the faster and the harder the arrows.
+void ActiveSkill::CastArrows(Vec2 aim) {
+    PlayerController& hero = Hero();
+    SkillData.ProjSpeed = 5;
+    SkillData.DamageMultiplier = Length(LineTo(aim)) * 0.5f;
+    SkillData.ScaleMultiplier = 1.8f;
+    for (size_t arrows = Targets::Nearest(SkillData.NumProjectiles).size(); arrows > 0; --arrows)
+        GenerateProjectile(&hero, SkillData.ModelLabel, hero.CenterPosition(), aim - hero.Position(), aim);
+}
+
+// It is timed rather than steered, so nothing in the way can keep it from ending.
+Routine ActiveSkill::CoDash(Vec2 line) {
+    const Vec2 start = Hero().Position();
+    const float seconds = Length(line) / std::max(SkillData.ProjSpeed, 1.f);
+    Hero().StartSelfInvincibility();
+    const Handle<Node> sword = Effect::Play("EgoSword_Final", start, 2);
+    sword->GetOrAdd<ActiveDash>().SetInfo(*this);
+    sword->SetRotation(AngleOf(line) - 90);
+    for (float time = 0; time < seconds;) {
+        BattleScreens::AllowSteering(false);
+        co_await Wait::Frame();
+        time += Clock::Delta();
+        Hero().MoveTo(start + line * Clamp01(time / seconds));
+        sword->SetPosition(Hero().CenterPosition());
+    }
+    Managers::Resource().Destroy(sword);
+    BattleScreens::AllowSteering(true);
+}
+
+Routine ActiveSkill::CoChargingSkill() {
+    Hero().Sprite->Play(CreatureSprite::Pose::CharacterAttack);
+    co_await Wait::Seconds(0.1f);
+    PlayerController& hero = Hero();
+    Effect::PlayOn("BossSmashHitEffect", hero.GetNode(), 3);
+    Effect::Play("MeteorHitEffect", hero.Position(), 3);
+    Managers::Game().CameraController->Shake();
+    for (MonsterController* monster : Targets::Within(hero.Position(), CHARGE_RADIUS))
+        Hit(*monster, &hero);
+}
+
+Routine ActiveSkill::CoShield() {
+    Hero().ShowShield(true);
+    Hero().Healing(1);
+    co_await Wait::Seconds(SHIELD_SECONDS);
+    Hero().ShowShield(false);
+}

@@ -1,0 +1,147 @@
+#include "battle/ui/UI_ActiveSkill.h"
+
+#include "battle/BattleScreens.h"
+#include "battle/patterns/SkillRange.h"
+#include "battle/skills/Hero.h"
+#include "battle/ui/ActiveSkill.h"
+#include "battle/ui/ScreenSpace.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/ui/UIManager.h"
+
+REGISTER_COMPONENT(UI_ActiveSkill);
+
+namespace {
+
+using Kind = ActiveSkill::Kind;
+
+constexpr float AIMING_TIME_SCALE = 0.1f;
+// Diameters in world units; a field's is for each unit of its scale.
+constexpr float FIELD_DIAMETER = 4;
+constexpr float HERO_MARK_DIAMETER = 5;
+
+bool NeedsDirection(Kind kind) {
+    return kind == Kind::Leap || kind == Kind::Dash || kind == Kind::Arrows;
+}
+
+} // namespace
+
+bool UI_ActiveSkill::Init() {
+    if (!UI_Base::Init())
+        return false;
+    BindObject<Objects>();
+    BindImage<Images>();
+    _skill = &GetNode().Add<ActiveSkill>();
+    GetImage(Images::CharacterSkillIconImage).SetSprite(_skill->SkillData.IconLabel);
+    GetText(Objects::CharacterSkillText).SetTextId(_skill->SkillData.Name);
+
+    UI_EventHandler& button = UI_EventHandler::Of(GetObject(Objects::CharacterSkillActiveObject));
+    button.OnPointerDownHandler.Subscribe(this, &UI_ActiveSkill::OnPointerDown);
+    button.OnDragHandler.Subscribe(this, &UI_ActiveSkill::OnDrag);
+    button.OnPointerUpHandler.Subscribe(this, &UI_ActiveSkill::OnPointerUp);
+    // A popup has taken over the battle's time, and the aim is given up at no cost.
+    Managers::UI().OnTimeScaleChanged.Subscribe(this, [this](int) { EndAim(); });
+    Hero().OnPlayerDataUpdated.Subscribe(this, &UI_ActiveSkill::RefreshGauge);
+    RefreshGauge();
+    return true;
+}
+
+// The player and the camera creep on under a resting finger.
+void UI_ActiveSkill::OnLateFrame() {
+    if (_isAiming)
+        ShowAim();
+}
+
+void UI_ActiveSkill::RefreshGauge() {
+    const float fill = Clamp01(Hero().SoulCount() / ActiveSkill::SOUL_COST);
+    const Color light = fill == 1 ? Colors::WHITE : Colors::GREY;
+    GetImage(Images::CharacterSkillCircleImage).FillAmount = fill;
+    GetImage(Images::CharacterSkillActiveButtonImage).SetColor(light);
+    GetImage(Images::CharacterSkillIconImage).SetColor(light);
+    GetText(Objects::CharacterSkillText).SetColor(fill == 1 ? Colors::WHITE : Color::Hex(0xb4b3c6));
+    GetObject(Objects::ReadyObject).SetActive(fill == 1);
+}
+
+void UI_ActiveSkill::OnPointerDown(const PointerEvent&) {
+    BattleScreens::AllowSteering(false);
+    if (Hero().SoulCount() < ActiveSkill::SOUL_COST)
+        return;
+    _isAiming = true;
+    _finger.reset();
+    Clock::SetTimeScale(AIMING_TIME_SCALE);
+    GetObject(Objects::CharacterSkillRangeObject).SetActive(true);
+    if (const Kind kind = _skill->GetKind(); kind == Kind::Dash || kind == Kind::Arrows)
+        _skillRange = &SkillRange::ShowOn(Hero().GetNode(), true);
+}
+
+void UI_ActiveSkill::OnDrag(const PointerEvent& event) {
+    _finger = event.Position;
+}
+
+void UI_ActiveSkill::OnPointerUp(const PointerEvent&) {
+    BattleScreens::AllowSteering(true);
+    if (!_isAiming)
+        return;
+    const bool casts = _finger ? !IsOverButton() : !NeedsDirection(_skill->GetKind());
+    EndAim();
+    Clock::SetTimeScale(1);
+    if (!casts)
+        return;
+    _skill->Cast(Aim());
+    Hero().SetSoulCount(Hero().SoulCount() - ActiveSkill::SOUL_COST);
+}
+
+void UI_ActiveSkill::ShowAim() {
+    PlayerController& hero = Hero();
+    const Vec2 aim = Aim();
+    GetImage(Images::CharacterSkillRangeImage).GetRect().MoveTo(ArenaToCanvas().Point(aim));
+    GetObject(Images::CharacterSkillCancelImage).SetActive(IsOverButton());
+    GetObject(Objects::AreaObject).SetActive(!_skillRange && !IsOverButton());
+
+    const std::string effect = fmt::format("Fx_{}", EnumName(_skill->SkillType));
+    switch (_skill->GetKind()) {
+    case Kind::Field: return ShowArea(effect, aim, FIELD_DIAMETER * _skill->SkillData.ScaleMultiplier, 1);
+    case Kind::Charge: return ShowArea(effect, hero.Position(), 2 * ActiveSkill::CHARGE_RADIUS, 1);
+    case Kind::Shield: return ShowArea(effect, hero.Position(), HERO_MARK_DIAMETER, 1);
+    case Kind::Leap:
+        return ShowArea(hero.CreatureData->IconLabel, ActiveSkill::WithinArena(aim), HERO_MARK_DIAMETER, 0.62f);
+    case Kind::Dash:
+    case Kind::Arrows:
+        if (const Vec2 line = _skill->LineTo(aim); _finger) {
+            _skillRange->SetInfo(line, Length(line));
+            hero.UpdatePlayerDirection(line);
+        }
+        return;
+    case Kind::None: return;
+    }
+}
+
+// A ring on the floor, with a pale picture of what will be there.
+void UI_ActiveSkill::ShowArea(std::string_view sprite, Vec2 center, float diameter, float previewShare) {
+    const Affine toCanvas = ArenaToCanvas();
+    RectTransform& area = RectTransform::Of(GetObject(Objects::AreaObject));
+    area.SetSize(toCanvas.Vector(Vec2(diameter)));
+    area.MoveTo(toCanvas.Point(center));
+    GetImage(Images::PreviewImage).SetSprite(sprite);
+    GetObject(Images::PreviewImage).LocalScale = Vec2(previewShare);
+}
+
+void UI_ActiveSkill::EndAim() {
+    _isAiming = false;
+    GetObject(Objects::CharacterSkillRangeObject).SetActive(false);
+    GetObject(Images::CharacterSkillCancelImage).SetActive(false);
+    if (const SkillRange* marker = std::exchange(_skillRange, nullptr))
+        Managers::Resource().Destroy(&marker->GetNode());
+}
+
+bool UI_ActiveSkill::IsOverButton() {
+    const Rect button = GetImage(Images::CharacterSkillActiveButtonImage).GetRect().WorldRect();
+    return _finger && button.Overlaps(Rect::Around(*_finger, GetImage(Images::CharacterSkillRangeImage).GetRect().Size()));
+}
+
+Vec2 UI_ActiveSkill::Aim() const {
+    return _finger ? CanvasToArena().Point(*_finger) : Hero().Position();
+}

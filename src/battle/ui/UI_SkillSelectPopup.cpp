@@ -1,0 +1,122 @@
+#include "battle/ui/UI_SkillSelectPopup.h"
+
+#include "battle/skills/Hero.h"
+#include "battle/skills/SkillBook.h"
+#include "battle/ui/LevelUpCards.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Label.h"
+#include "framework/Extension.h"
+#include "framework/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "net/WebManager.h"
+#include "state/AdsManager.h"
+
+REGISTER_COMPONENT(UI_SkillSelectPopup);
+
+namespace {
+
+constexpr int HAND_SIZE = 3;
+
+std::string CountText(int count) {
+    return count > 0 ? fmt::format("남은 횟수 : {}", count) : "<color=red>남은 횟수 : 0</color>";
+}
+
+bool HasFreeSupportSlot(const SkillBook& book) {
+    return std::count_if(book.SupportSkills.begin(), book.SupportSkills.end(),
+                         [](const auto& support) { return support.IsLocked; }) < Define::MAX_SKILL_COUNT;
+}
+
+} // namespace
+
+bool UI_SkillSelectPopup::Init() {
+    if (!UI_Popup::Init())
+        return false;
+    BindObject<Objects>();
+    BindButton<Buttons>();
+    BindText<Texts>();
+    BindEvent(Buttons::CardRefreshButton, &UI_SkillSelectPopup::OnClickCardRefreshButton);
+    BindEvent(Buttons::ADRefreshButton, &UI_SkillSelectPopup::OnClickADRefreshButton);
+    // What is taken from a popup above this one could let this hand raise a skill past its last level.
+    Hero().Skills->UpdateSkillUi.Subscribe(this, &UI_SkillSelectPopup::SetRecommendSkills);
+
+    GetText(Texts::BeforeLevelValueText).SetText(fmt::format("Lv.{}", Hero().Level() - 1));
+    GetText(Texts::AfterLevelValueText).SetText(fmt::format("Lv.{}", Hero().Level()));
+    SetRecommendSkills();
+    Managers::Sound().Play(Define::Sound::Effect, "PopupOpen_SkillSelect");
+    return true;
+}
+
+void UI_SkillSelectPopup::OnShow() {
+    UI_Popup::OnShow();
+    PopupOpenAnimation(GetObject(Objects::ContentObject));
+}
+
+void UI_SkillSelectPopup::Refresh() {
+    GetText(Texts::CardRefreshCountValueText).SetText(CountText(Hero().Stats().SkillRefreshCount));
+    GetText(Texts::ADRefreshCountValueText).SetText(CountText(Managers::Game().SkillRefreshCountAds));
+}
+
+// Up to three support skills by chance, then skills, and healing for whatever room is left.
+void UI_SkillSelectPopup::SetRecommendSkills() {
+    Node& hand = GetObject(Objects::SkillCardSelectListObject);
+    Extension::DestroyChilds(hand);
+    SkillBook& book = *Hero().Skills;
+    const std::vector<SkillBase*> skills = book.RecommendSkills2();
+    std::vector<SupportOffer> supports = book.RecommendSupportkills();
+    const size_t supportCount = Random::Range(0, HAND_SIZE + 1);
+    supports.resize(HasFreeSupportSlot(book) ? std::min(supportCount, supports.size()) : 0);
+
+    for (const SupportOffer& support : supports)
+        Deal<UI_SkillSupportCardItem>(support);
+    for (SkillBase* skill : skills)
+        Deal<UI_SkillCardItem>(skill);
+    for (const SupportOffer& heal : SkillBook::RecommendSupportHealingSkill())
+        Deal<UI_SkillSupportCardItem>(heal);
+    Refresh();
+}
+
+// Slides one more card in, unless the hand is full.
+template <class Card, class Offer>
+void UI_SkillSelectPopup::Deal(Offer offer) {
+    Node& hand = GetObject(Objects::SkillCardSelectListObject);
+    const size_t place = hand.Children().size();
+    if (place == HAND_SIZE)
+        return;
+    const Handle<Card> card = Managers::UI().MakeSubItem<Card>(hand, {}, false);
+    card->SetInfo(offer);
+    const auto slide = [&rect = card->GetRect()](float x) { rect.SetOffset({x, 0}); };
+    constexpr float OFF_SCREEN = 1200;
+    slide(OFF_SCREEN);
+    Tween::Value(*card, OFF_SCREEN, 0, 0.25f, slide).SetDelay(0.06f * place).SetEase(Ease::OutCubic).SetUnscaled();
+}
+
+void UI_SkillSelectPopup::OnClickCardRefreshButton() {
+    Managers::Sound().PlayButtonClick();
+    int& refreshes = Hero().Stats().SkillRefreshCount;
+    if (refreshes <= 0)
+        return;
+    --refreshes;
+    SetRecommendSkills();
+}
+
+void UI_SkillSelectPopup::OnClickADRefreshButton() {
+    Managers::Sound().PlayButtonClick();
+    if (Managers::Game().SkillRefreshCountAds <= 0) {
+        Managers::UI().ShowToast("더이상 사용 할 수 없습니다.");
+        return;
+    }
+    Managers::Ads().ShowRewardedAd([self = Handle<UI_SkillSelectPopup>(this)] {
+        if (self && Managers::Game().SkillRefreshCountAds > 0)
+            self->OnAdWatched();
+    });
+}
+
+// The hand does not wait for the server, whose answer changes nothing.
+void UI_SkillSelectPopup::OnAdWatched() {
+    --Managers::Game().SkillRefreshCountAds;
+    Managers::Game().SaveGame();
+    Managers::Web().RefreshCountUpdateFromWebServerDB();
+    SetRecommendSkills();
+}
