@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 class GameScene;
@@ -13,7 +14,9 @@ void ShowControls(GameScene& scene);
 // Puts the health of an elite or a boss on the display.
 void WatchHealth(MonsterController& monster);
 void FlashWhite();
-void ShowWaveTutorial();
+// Shows or hides the joystick. It stays hidden while a popup is open.
+void AllowSteering(bool isAllowed);
+void ShowTutorial(std::string_view key);
 void ShowBossWarning(const std::vector<int>& bossIds);
 void ShowEliteBox();
 void ShowContinue();

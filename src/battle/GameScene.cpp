@@ -86,7 +86,7 @@ void GameScene::WaveEnd() {
         ++game.BattleWaveIndex();
         BeginWave();
         if (game.ContinueInfo.WaveIndex == 1 && game.CurrentStageData().StageIndex == 1)
-            BattleScreens::ShowWaveTutorial();
+            BattleScreens::ShowTutorial("UI_TutorialPopup_Wave");
     } else if (!std::exchange(_bossSpawned, true)) {
         BattleScreens::ShowBossWarning(game.BattleWaveData().BossId);
         StartRoutine(CoSpawnBossAfterDelay());

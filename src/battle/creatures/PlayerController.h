@@ -52,6 +52,8 @@ public:
     // Faces left or right by the vector's x.
     void UpdatePlayerDirection(Vec2 direction);
 
+    // Puts the player there at once, or as near as the walls allow.
+    void MoveTo(Vec2 position);
     // Tumbles five units that way, at most once in ten seconds.
     void Roll(Vec2 direction);
     // From 0 just after a roll to 1 when the next is allowed.
@@ -82,7 +84,6 @@ private:
     void LoadSkill();
     void ApplyRates();
     void MovePlayer();
-    void MoveTo(Vec2 position);
     void CollectEnv();
     Routine CoSelfRecovery();
     Routine CoRoll(Vec2 direction);

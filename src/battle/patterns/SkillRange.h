@@ -17,6 +17,8 @@ public:
     float LineLength() const { return _lineLength; }
     // Shows a circle of that diameter, unless it is shown already, and gives the seconds that it takes to fill.
     float SetCircle(float diameter);
+    // Zero while no circle is shown.
+    float CircleDiameter() const { return _circle->IsActive() ? _circle->LocalScale.x : 0; }
 
     void Configure(const Markup& markup) override;
     void OnCreate() override;

@@ -16,17 +16,17 @@
 namespace {
 
 using Type = Define::SkillType;
-using Kind = ActiveSkill::Kind;
+using Shape = ActiveSkill::Shape;
 
 // A family's rows, for 0, 1, 3 and 6 stars, have the ids from its own value on.
 constexpr int ROWS_IN_A_FAMILY = 4;
-constexpr std::pair<Type, Kind> FAMILIES[] = {
-    {Type::ActivePoisonField, Kind::Field},    {Type::ActiveIceField, Kind::Field},
-    {Type::ActiveBlackBoxField, Kind::Field},  {Type::ActiveEarthWakeField, Kind::Field},
-    {Type::ActiveEletronField, Kind::Field},   {Type::ActiveZigzagDash, Kind::Leap},
-    {Type::ActiveStormBlade, Kind::Leap},      {Type::ActiveStraightDash, Kind::Dash},
-    {Type::ActiveCharging, Kind::Charge},      {Type::ActiveArrowShot, Kind::Arrows},
-    {Type::ActiveUntouchable, Kind::Shield},
+constexpr std::pair<Type, Shape> FAMILIES[] = {
+    {Type::ActivePoisonField, Shape::Field},   {Type::ActiveIceField, Shape::Field},
+    {Type::ActiveBlackBoxField, Shape::Field}, {Type::ActiveEarthWakeField, Shape::Field},
+    {Type::ActiveEletronField, Shape::Field},  {Type::ActiveZigzagDash, Shape::Leap},
+    {Type::ActiveStormBlade, Shape::Leap},     {Type::ActiveStraightDash, Shape::Dash},
+    {Type::ActiveCharging, Shape::Charge},     {Type::ActiveArrowShot, Shape::Arrows},
+    {Type::ActiveUntouchable, Shape::Shield},
 };
 
 constexpr int LAST_STAR = 6;
@@ -40,10 +40,10 @@ bool ActiveSkill::Init() {
     if (!SkillBase::Init())
         return false;
     SkillData = Managers::Game().CurrentCharacter()->ActiveSkillData.value_or(Data::SkillData{});
-    for (const auto& [type, kind] : FAMILIES)
+    for (const auto& [type, shape] : FAMILIES)
         if (const int row = SkillData.DataId - static_cast<int>(type); row >= 0 && row < ROWS_IN_A_FAMILY) {
             SkillType = type;
-            _kind = kind;
+            _shape = shape;
         }
     return true;
 }
@@ -51,7 +51,7 @@ bool ActiveSkill::Init() {
 Vec2 ActiveSkill::LineTo(Vec2 aim) const {
     const Vec2 from = Hero().Position();
     const Vec2 end = aim + Normalized(aim - from) * LINE_OVERSHOOT;
-    return (_kind == Kind::Dash ? WithinArena(end) : end) - from;
+    return (_shape == Shape::Dash ? WithinArena(end) : end) - from;
 }
 
 Vec2 ActiveSkill::WithinArena(Vec2 point) {
@@ -63,14 +63,14 @@ void ActiveSkill::Cast(Vec2 aim) {
     if (!SkillData.CastingSound.empty())
         Managers::Sound().Play(Define::Sound::Effect, SkillData.CastingSound);
     Effect::Play("ActiveCastEffect", Hero().Position());
-    switch (_kind) {
-    case Kind::Field: CastField(aim); break;
-    case Kind::Leap: CastLeap(aim); break;
-    case Kind::Arrows: CastArrows(aim); break;
-    case Kind::Dash: StartRoutine(CoDash(LineTo(aim))); break;
-    case Kind::Charge: StartRoutine(CoChargingSkill()); break;
-    case Kind::Shield: StartRoutine(CoShield()); break;
-    case Kind::None: break;
+    switch (_shape) {
+    case Shape::Field: CastField(aim); break;
+    case Shape::Leap: CastLeap(aim); break;
+    case Shape::Arrows: CastArrows(aim); break;
+    case Shape::Dash: StartRoutine(CoDash(LineTo(aim))); break;
+    case Shape::Charge: StartRoutine(CoChargingSkill()); break;
+    case Shape::Shield: StartRoutine(CoShield()); break;
+    case Shape::None: break;
     }
 }
 

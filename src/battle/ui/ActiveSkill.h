@@ -10,11 +10,11 @@ public:
     // The blast of a charge, in world units.
     static constexpr float CHARGE_RADIUS = 5;
 
-    enum class Kind { None, Field, Leap, Dash, Charge, Arrows, Shield };
+    enum class Shape { None, Field, Leap, Dash, Charge, Arrows, Shield };
 
     bool Init() override;
 
-    Kind GetKind() const { return _kind; }
+    Shape GetShape() const { return _shape; }
     // The line from the player that a dash or a volley aimed at that point follows.
     Vec2 LineTo(Vec2 aim) const;
     // The point nearest to that one where the player can stand.
@@ -31,5 +31,5 @@ private:
     Routine CoChargingSkill();
     Routine CoShield();
 
-    Kind _kind = Kind::None;
+    Shape _shape = Shape::None;
 };

@@ -51,7 +51,7 @@ void UI_SkillSupportCardItem::SetInfo(SupportOffer supportSkill) {
     const Color grade = EquipmentUIColors::Of(Support().SupportSkillGrade).Name;
     GetImage(Objects::SupportSkillCardBackgroundImage).SetColor(grade);
     GetImage(Objects::SupportSkillImage).SetSprite(Support().IconLabel);
-    GetText(Objects::SupportCardNameText).SetColor(grade);
+    GetText(Objects::SupportCardNameText).SetColor(Lerp(grade, Colors::WHITE, 0.4f));
     GetText(Objects::SupportCardNameText).SetTextId(Support().Name);
     GetText(Objects::SupportSkillDescriptionText).SetTextId(Support().Description);
 }

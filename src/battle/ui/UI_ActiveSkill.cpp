@@ -16,15 +16,15 @@ REGISTER_COMPONENT(UI_ActiveSkill);
 
 namespace {
 
-using Kind = ActiveSkill::Kind;
+using Shape = ActiveSkill::Shape;
 
 constexpr float AIMING_TIME_SCALE = 0.1f;
 // Diameters in world units; a field's is for each unit of its scale.
 constexpr float FIELD_DIAMETER = 4;
 constexpr float HERO_MARK_DIAMETER = 5;
 
-bool NeedsDirection(Kind kind) {
-    return kind == Kind::Leap || kind == Kind::Dash || kind == Kind::Arrows;
+bool NeedsDirection(Shape shape) {
+    return shape == Shape::Leap || shape == Shape::Dash || shape == Shape::Arrows;
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void UI_ActiveSkill::OnPointerDown(const PointerEvent&) {
     _finger.reset();
     Clock::SetTimeScale(AIMING_TIME_SCALE);
     GetObject(Objects::CharacterSkillRangeObject).SetActive(true);
-    if (const Kind kind = _skill->GetKind(); kind == Kind::Dash || kind == Kind::Arrows)
+    if (const Shape shape = _skill->GetShape(); shape == Shape::Dash || shape == Shape::Arrows)
         _skillRange = &SkillRange::ShowOn(Hero().GetNode(), true);
 }
 
@@ -85,7 +85,7 @@ void UI_ActiveSkill::OnPointerUp(const PointerEvent&) {
     BattleScreens::AllowSteering(true);
     if (!_isAiming)
         return;
-    const bool casts = _finger ? !IsOverButton() : !NeedsDirection(_skill->GetKind());
+    const bool casts = _finger ? !IsOverButton() : !NeedsDirection(_skill->GetShape());
     EndAim();
     Clock::SetTimeScale(1);
     if (!casts)
@@ -102,20 +102,20 @@ void UI_ActiveSkill::ShowAim() {
     GetObject(Objects::AreaObject).SetActive(!_skillRange && !IsOverButton());
 
     const std::string effect = fmt::format("Fx_{}", EnumName(_skill->SkillType));
-    switch (_skill->GetKind()) {
-    case Kind::Field: return ShowArea(effect, aim, FIELD_DIAMETER * _skill->SkillData.ScaleMultiplier, 1);
-    case Kind::Charge: return ShowArea(effect, hero.Position(), 2 * ActiveSkill::CHARGE_RADIUS, 1);
-    case Kind::Shield: return ShowArea(effect, hero.Position(), HERO_MARK_DIAMETER, 1);
-    case Kind::Leap:
+    switch (_skill->GetShape()) {
+    case Shape::Field: return ShowArea(effect, aim, FIELD_DIAMETER * _skill->SkillData.ScaleMultiplier, 1);
+    case Shape::Charge: return ShowArea(effect, hero.Position(), 2 * ActiveSkill::CHARGE_RADIUS, 1);
+    case Shape::Shield: return ShowArea(effect, hero.Position(), HERO_MARK_DIAMETER, 1);
+    case Shape::Leap:
         return ShowArea(hero.CreatureData->IconLabel, ActiveSkill::WithinArena(aim), HERO_MARK_DIAMETER, 0.62f);
-    case Kind::Dash:
-    case Kind::Arrows:
+    case Shape::Dash:
+    case Shape::Arrows:
         if (const Vec2 line = _skill->LineTo(aim); _finger) {
             _skillRange->SetInfo(line, Length(line));
             hero.UpdatePlayerDirection(line);
         }
         return;
-    case Kind::None: return;
+    case Shape::None: return;
     }
 }
 
@@ -139,7 +139,8 @@ void UI_ActiveSkill::EndAim() {
 
 bool UI_ActiveSkill::IsOverButton() {
     const Rect button = GetImage(Images::CharacterSkillActiveButtonImage).GetRect().WorldRect();
-    return _finger && button.Overlaps(Rect::Around(*_finger, GetImage(Images::CharacterSkillRangeImage).GetRect().Size()));
+    return _finger &&
+           button.Overlaps(Rect::Around(*_finger, GetImage(Images::CharacterSkillRangeImage).GetRect().Size()));
 }
 
 Vec2 UI_ActiveSkill::Aim() const {

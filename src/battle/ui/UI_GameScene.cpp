@@ -31,6 +31,11 @@ bool IsFirstStage() {
     return Managers::Game().CurrentStageData().StageIndex == 1;
 }
 
+void OpenPopup(std::string_view key) {
+    Managers::Sound().PlayButtonClick();
+    Managers::UI().ShowPopupUI<UI_Popup>(key);
+}
+
 void Flash(Image& image, float alpha, float riseSeconds, float fallSeconds) {
     Tween::Sequence(image).Append(Tween::Fade(image, alpha, riseSeconds)).Append(Tween::Fade(image, 0, fallSeconds));
 }
@@ -45,9 +50,9 @@ bool UI_GameScene::Init() {
     BindButton<Buttons>();
     BindText<Texts>();
     BindImage<Images>();
-    BindEvent(Buttons::PauseButton, &UI_GameScene::OnClickPauseButton);
-    BindEvent(Buttons::GuideButton, &UI_GameScene::OnClickGuideButton);
-    BindEvent(Buttons::TotalDamageButton, &UI_GameScene::OnClickTotalDamageButton);
+    BindEvent(Buttons::PauseButton, [] { OpenPopup("UI_PausePopup"); });
+    BindEvent(Buttons::GuideButton, [] { OpenPopup("UI_GameoGuidePopup"); });
+    BindEvent(Buttons::TotalDamageButton, [] { OpenPopup("UI_TotalDamagePopup"); });
     BindEvent(Buttons::SoulShopLeadButton, &UI_GameScene::OnClickSoulShopButton);
 
     PlayerController& player = Hero();
@@ -170,18 +175,6 @@ Routine UI_GameScene::CoBossAlarm() {
     co_await Wait::Seconds(ALARM_SECONDS);
     GetObject(Objects::BossAlarmObject).SetActive(false);
     Managers::Sound().Play(Define::Sound::Bgm, "Bgm_Boss");
-}
-
-void UI_GameScene::OnClickPauseButton() {
-    Managers::Sound().PlayButtonClick();
-}
-
-void UI_GameScene::OnClickGuideButton() {
-    Managers::Sound().PlayButtonClick();
-}
-
-void UI_GameScene::OnClickTotalDamageButton() {
-    Managers::Sound().PlayButtonClick();
 }
 
 void UI_GameScene::OnClickSoulShopButton() {

@@ -35,10 +35,6 @@ private:
     void UnlockSoulShop();
     Routine CoWaveAlarm();
     Routine CoBossAlarm();
-
-    void OnClickPauseButton();
-    void OnClickGuideButton();
-    void OnClickTotalDamageButton();
     void OnClickSoulShopButton();
 
     bool _soulTutorial = false;

@@ -41,7 +41,8 @@ void UI_ToolTipItem::SetInfo(const Data::MaterialData& material, RectTransform& 
 }
 
 void UI_ToolTipItem::SetInfo(const Data::CreatureData& creature, RectTransform& target, RectTransform& canvas) {
-    Fill(creature.IconLabel, "", creature.DescriptionTextID, EquipmentUIColors::Of(Define::SupportSkillGrade::Common).Frame);
+    Fill(creature.IconLabel, "", creature.DescriptionTextID,
+         EquipmentUIColors::Of(Define::SupportSkillGrade::Common).Frame);
     ToolTipPosSet(target, canvas);
 }
 
