@@ -1,0 +1,131 @@
+#include "ui/inventory/equipment/UI_EquipmentPopup.h"
+
+#include "data/DataManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/VirtualGrid.h"
+#include "framework/FormatText.h"
+#include "framework/SoundManager.h"
+#include "framework/ui/UI_MaterialItem.h"
+#include "state/GameManager.h"
+#include "state/Saturate.h"
+#include "ui/inventory/equipment/EquipmentListOptions.h"
+#include "ui/inventory/equipment/UI_EquipItem.h"
+#include "ui/inventory/equipment/UI_MergePopup.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
+
+REGISTER_COMPONENT(UI_EquipmentPopup);
+
+namespace {
+
+// The best first, and among equals the slots in their order.
+std::array<int, 3> SortKey(const Equipment& item, Define::EquipmentSortType sortType) {
+    const int grade = static_cast<int>(item.EquipmentData->EquipmentGrade);
+    const int slot = static_cast<int>(item.EquipmentData->EquipmentType);
+    if (sortType == Define::EquipmentSortType::Grade)
+        return {-grade, -item.Level, slot};
+    return {-item.Level, -grade, slot};
+}
+
+} // namespace
+
+void UI_EquipmentPopup::RefreshTab() {
+    if (const auto* lobby = UI_LobbyScene::Find(); lobby && lobby->EquipmentPopupUI())
+        lobby->EquipmentPopupUI()->Refresh();
+}
+
+bool UI_EquipmentPopup::Init() {
+    if (!UI_Popup::Init())
+        return false;
+    BindObject<Objects>();
+    BindButton<Buttons>();
+    BindImage<Images>();
+    BindText<Texts>();
+    BindEvent(Buttons::MergeButton, &UI_EquipmentPopup::OnClickMergeButton);
+    Get<EquipmentListOptions>(Objects::ListOptions).OnChanged.Subscribe(this, &UI_EquipmentPopup::OnListOptionsChanged);
+    return true;
+}
+
+void UI_EquipmentPopup::OnShow() {
+    UI_Popup::OnShow();
+    PopupOpenAnimation(GetObject(Objects::ContentObject));
+}
+
+void UI_EquipmentPopup::SetInfo() {
+    Get<ScrollView>(Objects::InventoryScrollView).SetPosition(0);
+    Refresh();
+}
+
+void UI_EquipmentPopup::Refresh() {
+    ShowSlots();
+    ShowCharacter();
+    SortEquipments();
+    SetItem();
+    // The list may have become shorter.
+    auto& view = Get<ScrollView>(Objects::InventoryScrollView);
+    view.SetPosition(view.Position());
+}
+
+void UI_EquipmentPopup::ShowSlots() {
+    for (const auto type : EnumValues<Define::EquipmentType>()) {
+        auto& cell = GetNode().Require(fmt::format("{}EquipObject", EnumName(type))).Require<UI_EquipItem>("WornItem");
+        const EquipmentPtr worn = Managers::Game().Equipped(type);
+        cell.GetNode().SetActive(worn != nullptr);
+        if (worn)
+            cell.SetInfo(worn, Define::UI_ItemParentType::CharacterEquipmentGroup);
+    }
+}
+
+void UI_EquipmentPopup::ShowCharacter() {
+    const auto character = Managers::Game().CurrentCharacter();
+    if (!character)
+        return;
+    const EquipmentBonus bonus = Managers::Game().GetCurrentChracterStat();
+    GetText(Texts::AttackValueText).SetText(std::to_string(AddCount(character->Atk, bonus.Attack)));
+    GetText(Texts::HealthValueText).SetText(std::to_string(AddCount(character->MaxHp, bonus.Hp)));
+    GetImage(Images::CharacterImage).SetSprite(character->Data.IconLabel);
+}
+
+void UI_EquipmentPopup::SortEquipments() {
+    const auto& options = Get<EquipmentListOptions>(Objects::ListOptions);
+    std::vector<EquipmentPtr> items = options.FilteredItems();
+    std::erase_if(items, [](const EquipmentPtr& item) { return item->IsEquipped; });
+    std::stable_sort(items.begin(), items.end(), [sortType = options.SortType()](const auto& a, const auto& b) {
+        return SortKey(*a, sortType) < SortKey(*b, sortType);
+    });
+
+    const int count = static_cast<int>(items.size());
+    const std::string title = Managers::GetText("EquipInventoryTlileText");
+    GetText(Texts::EquipInventoryTlileText)
+        .SetText(FormatText("UI_EquipmentPopup_InventoryTitle", title, options.FilterLabel(), count));
+    GetObject(Objects::EquipInventoryEmptyText).SetActive(items.empty());
+    Get<VirtualGrid>(Objects::EquipInventoryObject).SetItems(count, [items = std::move(items)](Node& cell, int index) {
+        cell.Get<UI_EquipItem>()->SetInfo(items[index], Define::UI_ItemParentType::EquipInventoryGroup);
+    });
+}
+
+void UI_EquipmentPopup::SetItem() {
+    std::vector<const Data::MaterialData*> materials;
+    for (const auto& [id, count] : Managers::Game().ItemDictionary)
+        if (const auto* material = Managers::Data().MaterialDic.Find(id))
+            materials.push_back(material);
+
+    GetObject(Objects::ItemInventoryEmptyText).SetActive(materials.empty());
+    const auto fill = [this, materials](Node& cell, int index) {
+        const Data::MaterialData& material = *materials[index];
+        cell.Get<UI_MaterialItem>()->SetInfo(material, GetNode(), Managers::Game().ItemCount(material.DataId));
+    };
+    Get<VirtualGrid>(Objects::ItemInventoryObject).SetItems(static_cast<int>(materials.size()), fill);
+}
+
+void UI_EquipmentPopup::OnListOptionsChanged() {
+    SortEquipments();
+    Get<ScrollView>(Objects::InventoryScrollView).SetPosition(0);
+}
+
+void UI_EquipmentPopup::OnClickMergeButton() {
+    Managers::Sound().PlayButtonClick();
+    UI_MergePopup::Open(nullptr);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/ui/UI_Popup.h"
+
+// The lobby's equipment tab: the current character with what it wears, and under it the spare gear and the materials.
+// Whoever changes any of those while it is shown calls Refresh.
+class UI_EquipmentPopup : public UI_Popup {
+public:
+    // Redraws the lobby's tab, if there is one.
+    static void RefreshTab();
+
+    bool Init() override;
+    void OnShow() override;
+
+    // Refresh, with the list back at its top.
+    void SetInfo();
+    void Refresh();
+
+private:
+    NESTED_ENUM(Objects, ContentObject, ListOptions, InventoryScrollView, EquipInventoryObject, EquipInventoryEmptyText,
+                ItemInventoryObject, ItemInventoryEmptyText);
+    NESTED_ENUM(Buttons, CharacterButton, MergeButton);
+    NESTED_ENUM(Images, CharacterImage);
+    NESTED_ENUM(Texts, AttackValueText, HealthValueText, EquipInventoryTlileText);
+
+    void ShowSlots();
+    void ShowCharacter();
+    void SortEquipments();
+    void SetItem();
+    void OnListOptionsChanged();
+    void OnClickMergeButton();
+};

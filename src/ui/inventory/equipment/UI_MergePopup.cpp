@@ -1,0 +1,232 @@
+#include "ui/inventory/equipment/UI_MergePopup.h"
+
+#include "data/DataManager.h"
+#include "data/EquipmentUIColors.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/VirtualGrid.h"
+#include "framework/FormatText.h"
+#include "framework/RoutineHost.h"
+#include "framework/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "state/GameManager.h"
+#include "ui/inventory/equipment/EquipmentFrame.h"
+#include "ui/inventory/equipment/EquipmentListOptions.h"
+#include "ui/inventory/equipment/MergeGains.h"
+#include "ui/inventory/equipment/UI_EquipmentPopup.h"
+#include "ui/inventory/equipment/UI_MergeAllResultPopup.h"
+#include "ui/inventory/equipment/UI_MergeEquipItem.h"
+#include "ui/inventory/equipment/UI_MergeResultPopup.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
+
+REGISTER_COMPONENT(UI_MergePopup);
+
+namespace {
+
+// Tells the player what the next slot takes.
+std::string DescribeNeed(const MergeSlots& slots) {
+    const auto cost = slots.NextCost();
+    if (!cost)
+        return Managers::GetText("UI_MergePopup_HighestGradeText");
+    const auto [match, token] = slots.RequirementOf(*cost);
+    if (match == Define::MergeEquipmentType::Grade)
+        return FormatText("UI_MergePopup_NeedsGradeText", Managers::FindText(token).value_or(""));
+    const auto* row = Managers::Data().EquipDataDic.Find(token);
+    if (!row)
+        return {};
+    return FormatText("UI_MergePopup_NeedsItemText", Managers::GetText(row->NameTextID),
+                      Managers::GetText(EnumName(row->EquipmentGrade)));
+}
+
+Task<EquipmentPtr> Merge(const MergeSlots& slots) {
+    return Managers::Game().MergeEquipment(slots.Base, slots.Costs[0], slots.Costs[1]);
+}
+
+void Toast(std::string_view textId) {
+    Managers::UI().ShowToast(FormatText(textId, UI_MergePopup::MAX_MERGES_PER_RUN));
+}
+
+} // namespace
+
+void UI_MergePopup::Open(EquipmentPtr base) {
+    if (const auto* lobby = UI_LobbyScene::Find(); lobby && lobby->MergePopupUI()) {
+        lobby->MergePopupUI()->SetInfo(std::move(base));
+        lobby->MergePopupUI()->GetNode().SetActive(true);
+    }
+}
+
+bool UI_MergePopup::Init() {
+    if (!UI_Popup::Init())
+        return false;
+    BindObject<Objects>();
+    BindButton<Buttons>();
+    BindText<Texts>();
+    BindImage<Images>();
+    BindEvent(Buttons::EquipResultButton, &UI_MergePopup::OnClickEquipResultButton);
+    BindEvent(Buttons::FirstCostButton, [this] { OnClickCostButton(0); });
+    BindEvent(Buttons::SecondCostButton, [this] { OnClickCostButton(1); });
+    BindEvent(Buttons::MergeAllButton, &UI_MergePopup::OnClickMergeAllButton);
+    BindEvent(Buttons::MergeButton, &UI_MergePopup::OnClickMergeButton);
+    BindEvent(Buttons::BackButton, &UI_MergePopup::OnClickBackButton);
+    Get<EquipmentListOptions>(Objects::ListOptions).OnChanged.Subscribe(this, [this] {
+        SortEquipments();
+        ScrollToTop();
+    });
+    return true;
+}
+
+void UI_MergePopup::OnShow() {
+    UI_Popup::OnShow();
+    ++_timesShown;
+    PopupOpenAnimation(GetObject(Objects::ContentObject));
+}
+
+void UI_MergePopup::SetInfo(EquipmentPtr base) {
+    // One of the results may have been sent back to be merged again.
+    if (_mergeAllResult)
+        Managers::UI().EndPopupUI(*_mergeAllResult);
+    _slots = {.Base = std::move(base)};
+    Refresh();
+    ScrollToTop();
+}
+
+void UI_MergePopup::SetMergeItem(EquipmentPtr item) {
+    if (!IsBusy() && _slots.Offer(item))
+        Refresh();
+}
+
+void UI_MergePopup::Refresh() {
+    ShowSlots();
+    ShowPreview();
+    SortEquipments();
+}
+
+void UI_MergePopup::ShowSlots() {
+    const auto show = [this](Objects frame, const EquipmentPtr& item) {
+        GetObject(frame).SetActive(item != nullptr);
+        if (item)
+            Get<EquipmentFrame>(frame).Show(*item);
+    };
+    show(Objects::SelectedEquipObject, _slots.Base);
+    show(Objects::FirstCostEquipSelectObject, _slots.Costs[0]);
+    show(Objects::SecondCostEquipSelectObject, _slots.Costs[1]);
+    GetObject(Buttons::FirstCostButton).SetActive(!_slots.Base || _slots.CostCount() >= 1);
+    GetObject(Buttons::SecondCostButton).SetActive(!_slots.Base || _slots.CostCount() >= 2);
+}
+
+void UI_MergePopup::ShowPreview() {
+    const Data::EquipmentData* result = _slots.IsComplete() ? _slots.Result() : nullptr;
+    GetObject(Texts::SelectEquipmentCommentText).SetActive(!_slots.Base);
+    GetObject(Texts::SelectMergeCommentText).SetActive(_slots.Base && !result);
+    GetObject(Objects::OptionResultObject).SetActive(result != nullptr);
+    GetObject(Images::MergePossibleOutlineImage).SetActive(result != nullptr);
+    GetObject(Buttons::MergeButton).SetActive(result != nullptr);
+    if (result) {
+        Get<EquipmentFrame>(Objects::SelectedEquipObject).Show(*result, "Lv.1");
+        GetImage(Images::MergePossibleOutlineImage).SetColor(EquipmentUIColors::Of(result->EquipmentGrade).Frame);
+        GetText(Texts::EquipmentNameText).SetTextId(result->NameTextID);
+        Get<MergeGains>(Objects::MergeGains).Show(*_slots.Base->EquipmentData, *result);
+    } else if (_slots.Base) {
+        GetText(Texts::SelectMergeCommentText).SetText(DescribeNeed(_slots));
+    }
+}
+
+void UI_MergePopup::SortEquipments() {
+    const auto& options = Get<EquipmentListOptions>(Objects::ListOptions);
+    Managers::Game().SortEquipment(options.SortType());
+    std::vector<EquipmentPtr> items = options.FilteredItems();
+    std::erase_if(items, [this](const EquipmentPtr& item) { return _slots.Holds(item); });
+
+    const int count = static_cast<int>(items.size());
+    GetText(Texts::EquipmentTlileText).SetText(FormatText("UI_MergePopup_EquipmentTlileText", count));
+    GetObject(Objects::EmptyObject).SetActive(items.empty());
+    auto fill = [this, items = std::move(items)](Node& cell, int index) {
+        cell.Get<UI_MergeEquipItem>()->SetInfo(items[index], _slots.Base && !_slots.Accepts(items[index]));
+    };
+    Get<VirtualGrid>(Objects::EquipInventoryScrollContentObject).SetItems(count, std::move(fill));
+}
+
+void UI_MergePopup::ScrollToTop() {
+    Get<ScrollView>(Objects::InventoryScrollView).SetPosition(0);
+}
+
+void UI_MergePopup::EmptySlots() {
+    _slots = {};
+    Refresh();
+}
+
+void UI_MergePopup::OnClickEquipResultButton() {
+    Managers::Sound().PlayButtonClick();
+    EmptySlots();
+}
+
+void UI_MergePopup::OnClickCostButton(int cost) {
+    Managers::Sound().PlayButtonClick();
+    _slots.Costs[cost] = nullptr;
+    Refresh();
+}
+
+void UI_MergePopup::OnClickBackButton() {
+    Managers::Sound().PlayPopupClose();
+    GetNode().SetActive(false);
+    UI_EquipmentPopup::RefreshTab();
+}
+
+Task<> UI_MergePopup::OnClickMergeButton() {
+    if (IsBusy() || !_slots.IsComplete())
+        co_return;
+    Managers::Sound().PlayButtonClick();
+    const MergeSlots used = _slots;
+    SetBusy(true);
+    auto merge = Merge(used);
+    const EquipmentPtr merged = co_await merge;
+    SetBusy(false);
+    if (!IsLive())
+        co_return;
+    EmptySlots();
+    if (merged)
+        UI_MergeResultPopup::Open(used, merged);
+}
+
+// Leaving the page ends the run after the merge that is under way.
+Task<> UI_MergePopup::OnClickMergeAllButton() {
+    if (IsBusy())
+        co_return;
+    Managers::Sound().PlayButtonClick();
+    Managers::Game().SortEquipment(Define::EquipmentSortType::Grade);
+    const std::vector<MergeSlots> plan = MergeSlots::Plan(Managers::Game().OwnedEquipments, MAX_MERGES_PER_RUN);
+    Toast(plan.empty() ? "UI_MergePopup_NothingToMerge" : "UI_MergePopup_Merging");
+
+    std::vector<EquipmentPtr> made;
+    const int visit = _timesShown;
+    SetBusy(true);
+    for (const MergeSlots& slots : plan) {
+        auto merge = Merge(slots);
+        const EquipmentPtr merged = co_await merge;
+        if (merged)
+            made.push_back(merged);
+        auto nextFrame = RoutineHost::Delay(Wait::Frame());
+        co_await nextFrame;
+        if (_timesShown != visit || !IsLive())
+            break;
+    }
+    SetBusy(false);
+    if (!IsLive())
+        co_return;
+    EmptySlots();
+    if (!made.empty())
+        ShowMergeAllResult(std::move(made));
+}
+
+void UI_MergePopup::ShowMergeAllResult(std::vector<EquipmentPtr> made) {
+    if (std::ssize(made) >= MAX_MERGES_PER_RUN)
+        Toast("UI_MergePopup_RunLimitReached");
+    _mergeAllResult = Managers::UI().ShowPopupUI<UI_MergeAllResultPopup>();
+    if (!_mergeAllResult)
+        return;
+    _mergeAllResult->SetInfo(std::move(made));
+    // The results can be worn and levelled from there.
+    _mergeAllResult->OnClosed.Subscribe(this, &UI_MergePopup::Refresh);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/ui/UI_Popup.h"
+#include "ui/inventory/equipment/MergeSlots.h"
+
+// The lobby's panel for one finished merge: the ingredients fly together, and the new item bursts out of them.
+// A tap hurries that along, and after it closes the panel.
+class UI_MergeResultPopup : public UI_Popup {
+public:
+    // Shows the lobby's panel, if there is one.
+    static void Open(const MergeSlots& used, const EquipmentPtr& after);
+
+    bool Init() override;
+    void OnShow() override;
+    void SetInfo(const MergeSlots& used, const Equipment& after);
+
+private:
+    NESTED_ENUM(Objects, ContentObject, BaseEquipment, FirstCostEquipment, SecondCostEquipment, ResultEquipment,
+                MergeGains, GradeLight);
+    NESTED_ENUM(Buttons, BackgroundButton);
+    NESTED_ENUM(Texts, EquipmentNameValueText, EquipmentGradeValueText);
+
+    void OnClickBackgroundButton();
+};
