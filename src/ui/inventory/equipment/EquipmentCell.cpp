@@ -28,3 +28,8 @@ void EquipmentCell::Fill(EquipmentPtr item) {
     GetObject(Marks::LockObject).SetActive(_item->IsUnavailable);
     GetObject(Marks::GetEffectObject).SetActive(false);
 }
+
+void EquipmentCell::Confirm() {
+    _item->IsConfirmed = true;
+    GetObject(Marks::NewTextObject).SetActive(false);
+}

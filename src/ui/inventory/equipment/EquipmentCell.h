@@ -14,6 +14,8 @@ protected:
 
     // Sets every mark from the item, so that a reused cell shows nothing of its last one. The item must have its row.
     void Fill(EquipmentPtr item);
+    // The player has seen the item, so it is no longer new.
+    void Confirm();
     virtual void OnClickEquipItemButton() = 0;
 
 private:

@@ -30,7 +30,7 @@ void EquipmentDetails::Show(const Equipment& item) {
     GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);
     GetText(Texts::EquipmentNameValueText).SetTextId(row.NameTextID);
     GetText(Texts::EquipmentDescriptionValueText).SetTextId(row.DescriptionTextID);
-    GetText(Texts::EquipmentLevelValueText).SetText(fmt::format("{}/{}", item.Level, row.MaxLevel));
+    GetText(Texts::LevelValueText).SetText(fmt::format("{}/{}", item.Level, row.MaxLevel));
 
     const bool givesHealth = item.MaxHpBonus != 0;
     GetImage(Images::EquipmentOptionImage).SetSprite(givesHealth ? "HealthPoint_Icon" : "AttackPoint_Icon");

@@ -20,8 +20,8 @@ public:
 
 private:
     NESTED_ENUM(Objects, EquipmentFrame, Portrait);
-    NESTED_ENUM(Texts, EquipmentGradeValueText, EquipmentNameValueText, EquipmentDescriptionValueText,
-                EquipmentLevelValueText, EquipmentOptionValueText);
+    NESTED_ENUM(Texts, EquipmentGradeValueText, EquipmentNameValueText, EquipmentDescriptionValueText, LevelValueText,
+                EquipmentOptionValueText);
     NESTED_ENUM(Images, GradeBackgroundImage, GradeGlowImage, EquipmentOptionImage);
 
     void ShowGradeSkills(const Data::EquipmentData& row);

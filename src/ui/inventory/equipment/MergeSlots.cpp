@@ -16,7 +16,8 @@ std::vector<MergeSlots> MergeSlots::Plan(std::span<const EquipmentPtr> items, in
             slots.Offer(*cost);
         if (!slots.IsComplete())
             continue;
-        std::replace_if(base, unused.end(), [&](const EquipmentPtr& item) { return slots.Holds(item); }, nullptr);
+        std::replace_if(
+            base, unused.end(), [&](const EquipmentPtr& item) { return slots.Holds(item); }, nullptr);
         merges.push_back(std::move(slots));
     }
     return merges;

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
+#include "ui/inventory/equipment/UI_EquipmentInfoPopup.h"
 
 REGISTER_COMPONENT(UI_EquipItem);
 
@@ -20,7 +21,7 @@ void UI_EquipItem::OnClickEquipItemButton() {
     if (_parentType == ParentType::GachaResultPopup) {
         return;
     }
-    Item()->IsConfirmed = true;
-    GetObject(Marks::NewTextObject).SetActive(false);
+    Confirm();
     Managers::Game().SaveGame();
+    UI_EquipmentInfoPopup::Open(Item());
 }

@@ -118,7 +118,7 @@ void UI_MergePopup::ShowSlots() {
 
 void UI_MergePopup::ShowPreview() {
     const Data::EquipmentData* result = _slots.IsComplete() ? _slots.Result() : nullptr;
-    GetObject(Texts::SelectEquipmentCommentText).SetActive(!_slots.Base);
+    GetObject(Objects::SelectEquipmentComment).SetActive(!_slots.Base);
     GetObject(Texts::SelectMergeCommentText).SetActive(_slots.Base && !result);
     GetObject(Objects::OptionResultObject).SetActive(result != nullptr);
     GetObject(Images::MergePossibleOutlineImage).SetActive(result != nullptr);

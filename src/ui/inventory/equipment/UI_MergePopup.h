@@ -23,11 +23,11 @@ public:
     void SetMergeItem(EquipmentPtr item);
 
 private:
-    NESTED_ENUM(Objects, ContentObject, ListOptions, InventoryScrollView, EquipInventoryScrollContentObject, EmptyObject,
-                SelectedEquipObject, FirstCostEquipSelectObject, SecondCostEquipSelectObject, OptionResultObject,
-                MergeGains, BusyObject);
+    NESTED_ENUM(Objects, ContentObject, ListOptions, InventoryScrollView, EquipInventoryScrollContentObject,
+                EmptyObject, SelectedEquipObject, FirstCostEquipSelectObject, SecondCostEquipSelectObject,
+                OptionResultObject, MergeGains, BusyObject, SelectEquipmentComment);
     NESTED_ENUM(Buttons, EquipResultButton, FirstCostButton, SecondCostButton, MergeAllButton, MergeButton, BackButton);
-    NESTED_ENUM(Texts, EquipmentNameText, SelectEquipmentCommentText, SelectMergeCommentText, EquipmentTlileText);
+    NESTED_ENUM(Texts, EquipmentNameText, SelectMergeCommentText, EquipmentTlileText);
     NESTED_ENUM(Images, MergePossibleOutlineImage);
 
     void Refresh();

@@ -14,6 +14,11 @@
 #include "platform/Preferences.h"
 #include "state/GameManager.h"
 #include "state/TimeManager.h"
+#include "ui/inventory/equipment/UI_EquipmentInfoPopup.h"
+#include "ui/inventory/equipment/UI_EquipmentPopup.h"
+#include "ui/inventory/equipment/UI_EquipmentResetPopup.h"
+#include "ui/inventory/equipment/UI_MergePopup.h"
+#include "ui/inventory/equipment/UI_MergeResultPopup.h"
 #include "ui/lobby/account/UI_GameExitPopup.h"
 #include "ui/lobby/account/UI_RatePopup.h"
 #include "ui/lobby/lobby/UI_BattlePopup.h"
@@ -102,8 +107,13 @@ Panel* UI_LobbyScene::AddTab(Tab tab, void (Panel::*onSelected)()) {
 
 void UI_LobbyScene::OpenPanels() {
     _battlePopupUI = AddTab(Tab::Battle, &UI_BattlePopup::Refresh);
+    _equipmentPopupUI = AddTab(Tab::Equipment, &UI_EquipmentPopup::SetInfo);
+    _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);
 
     // Of these, a later one lies above an earlier one.
+    _equipmentInfoPopupUI = AddPanel<UI_EquipmentInfoPopup>();
+    _equipmentResetPopupUI = AddPanel<UI_EquipmentResetPopup>();
+    _mergeResultPopupUI = AddPanel<UI_MergeResultPopup>();
     _rewardPopupUI = AddPanel<UI_RewardPopup>();
 }
 
