@@ -4,6 +4,11 @@
 #include "battle/creatures/MonsterController.h"
 #include "battle/ui/UI_GameScene.h"
 #include "battle/ui/UI_Joystick.h"
+#include "battle/ui/popups/UI_Boss_Maching_Popup.h"
+#include "battle/ui/popups/UI_ContinuePopup.h"
+#include "battle/ui/popups/UI_GameResultPopup.h"
+#include "battle/ui/popups/UI_GameoverPopup.h"
+#include "battle/ui/popups/UI_LearnSkillPopup.h"
 #include "framework/Managers.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/ui/UIManager.h"
@@ -12,6 +17,12 @@ namespace {
 
 UI_GameScene* Display() {
     return dynamic_cast<UI_GameScene*>(Managers::UI().SceneUI());
+}
+
+template <class Popup>
+void ShowAndFill() {
+    if (auto* popup = Managers::UI().ShowPopupUI<Popup>())
+        popup->SetInfo();
 }
 
 } // namespace
@@ -43,8 +54,23 @@ void BattleScreens::AllowSteering(bool isAllowed) {
 
 void BattleScreens::ShowTutorial(std::string_view) {}
 
-void BattleScreens::ShowBossWarning(const std::vector<int>&) {}
-void BattleScreens::ShowEliteBox() {}
-void BattleScreens::ShowContinue() {}
-void BattleScreens::ShowGameOver() {}
-void BattleScreens::ShowResult() {}
+void BattleScreens::ShowBossWarning(const std::vector<int>& bossIds) {
+    if (auto* warning = Managers::UI().ShowPopupUI<UI_Boss_Maching_Popup>())
+        warning->Setup(bossIds);
+}
+
+void BattleScreens::ShowEliteBox() {
+    ShowAndFill<UI_LearnSkillPopup>();
+}
+
+void BattleScreens::ShowContinue() {
+    Managers::UI().ShowPopupUI<UI_ContinuePopup>();
+}
+
+void BattleScreens::ShowGameOver() {
+    ShowAndFill<UI_GameoverPopup>();
+}
+
+void BattleScreens::ShowResult() {
+    ShowAndFill<UI_GameResultPopup>();
+}

@@ -29,15 +29,15 @@ void AdsManager::Init() {
 
 void AdsManager::ShowRewardedAd(std::function<void()> callback) {
     if (Managers::Game().AdsPass) {
-        RoutineHost::StartRoutine(CoRewardEnd(std::move(callback)));
+        _reward = RoutineHost::StartRoutine(CoRewardEnd(std::move(callback)));
         return;
     }
     if (!_rewardedAd) {
         Log::Info("Rewarded ad is not ready yet.");
         return;
     }
-    _rewardedAd->Show(this, [callback = std::move(callback)](int amount) {
-        RoutineHost::StartRoutine(CoRewardEnd(callback));
+    _rewardedAd->Show(this, [this, callback = std::move(callback)](int amount) {
+        _reward = RoutineHost::StartRoutine(CoRewardEnd(callback));
         Log::Info("Rewarded ad granted a reward: {}", amount);
     });
     Managers::Analytics().LogAdWatched();
@@ -59,7 +59,10 @@ void AdsManager::RequestAndLoadRewardedAd() {
 
 void AdsManager::Hold(std::shared_ptr<RewardedAd> ad) {
     Log::Info("@>> Rewarded ad loaded.");
-    ad->Opened.Subscribe(this, [] { Log::Info("@>> Rewarded ad opening."); });
+    ad->Opened.Subscribe(this, [this] {
+        _isOpen = true;
+        Log::Info("@>> Rewarded ad opening.");
+    });
     ad->ImpressionRecorded.Subscribe(this, [] { Log::Info("@>> Rewarded ad recorded an impression."); });
     ad->Clicked.Subscribe(this, [] { Log::Info("@>> Rewarded ad recorded a click."); });
     ad->FailedToShow.Subscribe(
@@ -68,6 +71,7 @@ void AdsManager::Hold(std::shared_ptr<RewardedAd> ad) {
         Log::Info("Rewarded ad received a paid event. (currency: {}, value: {}", currency, value);
     });
     ad->Closed.Subscribe(this, [this] {
+        _isOpen = false;
         Log::Info("@>> Rewarded ad closed.");
         RequestAndLoadRewardedAd();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 #include <functional>
 
@@ -16,10 +17,14 @@ public:
     // advertisement missions. An ad-free account earns it at once. With nothing to show there is no call at all.
     // The callback may outlive its screen: capture a Handle.
     void ShowRewardedAd(std::function<void()> callback);
+    // From the show until the advertisement has closed and its reward, if any, has been handed over.
+    bool IsShowing() const { return _isOpen || _reward.IsRunning(); }
 
 private:
     void RequestAndLoadRewardedAd();
     void Hold(std::shared_ptr<RewardedAd> ad);
 
     std::shared_ptr<RewardedAd> _rewardedAd;
+    RoutineHandle _reward;
+    bool _isOpen = false;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "battle/ui/popups/UI_RunEndPopup.h"
+
+// The screen of a lost run.
+class UI_GameoverPopup : public UI_RunEndPopup {
+public:
+    bool Init() override;
+
+private:
+    NESTED_ENUM(Texts, GameoverStageValueText, GameoverLastWaveValueText, GameoverKillValueText, GameoverGoldValueText);
+
+    RunOutcome::Payout Settle() override;
+    void ShowFigures(int gold) override;
+};

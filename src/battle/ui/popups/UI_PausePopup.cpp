@@ -1,0 +1,62 @@
+#include "battle/ui/popups/UI_PausePopup.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "state/GameManager.h"
+#include "state/SignedIn.h"
+
+REGISTER_COMPONENT(UI_PausePopup);
+
+namespace {
+
+void Open(std::string_view popup) {
+    Managers::Sound().PlayButtonClick();
+    Managers::UI().ShowPopupUI<UI_Popup>(popup);
+}
+
+} // namespace
+
+bool UI_PausePopup::Init() {
+    if (!UI_Popup::Init())
+        return false;
+    BindObject<Objects>();
+    BindButton<Buttons>();
+    BindText<Texts>();
+    BindImage<Images>();
+    BindEvent(Buttons::ResumeButton, [this] { ClosePopupUI(); });
+    BindEvent(Buttons::HomeButton, &UI_PausePopup::OnClickHomeButton);
+    BindEvent(Buttons::StatisticsButton, [] { Open("UI_TotalDamagePopup"); });
+    BindEvent(Buttons::SettingButton, [] { Open("UI_SettingPopup"); });
+    return true;
+}
+
+void UI_PausePopup::OnShow() {
+    UI_Popup::OnShow();
+    PopupOpenAnimation(GetObject(Objects::ContentObject));
+}
+
+void UI_PausePopup::OnStart() {
+    const Data::StageBase& stage = Managers::Game().BattleStage();
+    if (stage.StageName.empty())
+        return;
+    GetText(Texts::StageNameText).SetTextId(stage.StageName);
+    GetImage(Images::StageImage).SetSprite(stage.StageImage);
+}
+
+// The account goes to the server while the player makes up their mind.
+Task<> UI_PausePopup::OnClickHomeButton() {
+    Open("UI_BackToHomePopup");
+    WebManager* web = WebIfSignedIn();
+    if (!web)
+        co_return;
+    auto account = web->UserBasicUpdateFromWebServer();
+    co_await account;
+    auto stages = web->StageUpdateFromWebServerDB();
+    co_await stages;
+    auto superStages = web->StageSuperUpdateFromWebServerDB();
+    co_await superStages;
+}
