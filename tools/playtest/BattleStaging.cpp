@@ -17,13 +17,21 @@
 #include "playtest/Playtest.h"
 #include "state/GameManager.h"
 
-void BattleStaging::Start(Playtest& game, int stage, Define::StageType type) {
-    GameManager& state = Managers::Game();
-    DataManager& tables = Managers::Data();
-    if (!state.CurrentCharacter()) {
-        tables.Init();
-        state.Init();
+namespace {
+
+GameManager& StartedGame() {
+    if (!Managers::Game().CurrentCharacter()) {
+        Managers::Data().Init();
+        Managers::Game().Init();
     }
+    return Managers::Game();
+}
+
+} // namespace
+
+void BattleStaging::Start(Playtest& game, int stage, Define::StageType type) {
+    GameManager& state = StartedGame();
+    DataManager& tables = Managers::Data();
     state.CurrentStage = tables.StageDic.At(stage);
     if (type == Define::StageType::ChallengeMain)
         state.CurrentStageChallengeMain = tables.StageChallengeMainDic.At(state.CurrentStage.StageChallengeMain.at(0));
@@ -39,6 +47,29 @@ void BattleStaging::Start(Playtest& game, int stage, Define::StageType type) {
     World::Get<SceneLoader>().Load("GameScene");
     game.WaitFor("@Map");
     game.RunFrame();
+}
+
+void BattleStaging::ChooseWarden(int creatureId, int stars) {
+    for (const auto& character : StartedGame().Characters) {
+        character->isCurrentCharacter = character->DataId == creatureId;
+        if (character->isCurrentCharacter)
+            character->SetActiveSkill(character->Star = stars);
+    }
+    if (!Managers::Game().CurrentCharacter())
+        Playtest::Fail("{} is no warden", creatureId);
+}
+
+void BattleStaging::FillSlots() {
+    SkillBook& book = *Managers::Game().Player->Skills;
+    for (const SkillBase* skill : book.SkillList())
+        if (book.ActivatedSkills().size() < Define::MAX_SKILL_COUNT)
+            Learn(skill->SkillType, static_cast<int>(book.ActivatedSkills().size()));
+    for (int slot = 0; slot < Define::MAX_SKILL_COUNT; ++slot) {
+        const SupportOffer offer = book.RecommendSupportkills().front();
+        offer->IsLocked = true;
+        book.AddSupportSkill(*offer);
+    }
+    book.RecommendSupportkills();
 }
 
 void BattleStaging::Learn(Define::SkillType type, int level) {

@@ -11,6 +11,10 @@ namespace BattleStaging {
 // Starts a fresh run on that main stage, or on its first challenge of that kind, and runs until the wave has begun.
 // It plays the signed-in account if there is one, and otherwise a new game.
 void Start(Playtest& game, int stage, Define::StageType type = Define::StageType::Main);
+// Makes that warden the one whom the next battle is played with.
+void ChooseWarden(int creatureId, int stars = 0);
+// Fills the six slots of skills and the six of supports, which unlocks the soul shop.
+void FillSlots();
 // Raises the player's skill to that level, adding it to the book if need be.
 void Learn(Define::SkillType type, int level);
 // A monster, elite or boss by its row, on the ring around the player.

@@ -24,7 +24,7 @@ constexpr float POPUP_PATIENCE = 90;
 // Below this value a hand is worth a free refresh.
 constexpr float POOR_HAND = 45;
 // With so many souls the shop has something affordable more often than not.
-constexpr float SHOPPING_SOULS = 800;
+constexpr float SHOPPING_SOULS = 240;
 
 // What gets past the other popups, in the order it is tried. A tutorial takes a tap anywhere.
 constexpr std::string_view WAYS_ON[] = {"OpenButton", "SkipButton", "CloseButton", "ResumeButton", "BackgroundButton"};

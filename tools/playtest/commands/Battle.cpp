@@ -36,6 +36,15 @@ PLAYTEST_COMMAND("battle", "STAGE [challenge-main|challenge-super]") {
     BattleStaging::Start(game, stage, kind.empty() ? Main : kind == "challenge-main" ? ChallengeMain : CahallageSuper);
 }
 
+PLAYTEST_COMMAND("warden", "CREATURE-ID [STARS]") {
+    const int id = arguments.Int();
+    BattleStaging::ChooseWarden(id, RoundToInt(arguments.Number(0)));
+}
+
+PLAYTEST_COMMAND("fill-slots", "") {
+    BattleStaging::FillSlots();
+}
+
 PLAYTEST_COMMAND("calm", "") {
     BattleStaging::Calm();
 }

@@ -1,0 +1,196 @@
+// The joystick, the cards and the active skills, worked by a finger in a real battle.
+
+#include "battle/Map.h"
+#include "battle/ObjectManager.h"
+#include "battle/creatures/MonsterController.h"
+#include "battle/projectiles/ProjectileController.h"
+#include "battle/skills/Hero.h"
+#include "battle/skills/SkillBook.h"
+#include "battle/ui/ActiveSkill.h"
+#include "battle/ui/ScreenSpace.h"
+#include "data/DataManager.h"
+#include "engine/core/Clock.h"
+#include "engine/widgets/RectTransform.h"
+#include "playtest/BattleStaging.h"
+#include "playtest/Playtest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int FIRST_WARDEN = 201001;
+constexpr int LEAPER = 201002;
+constexpr int DASHER = 201003;
+constexpr int CHARGER = 201004;
+constexpr int ARCHER = 201005;
+constexpr int HEALER = 201006;
+constexpr int LAST_WARDEN = 201011;
+constexpr float STURDY = 1e6;
+
+class Controls : public testing::Test {
+protected:
+    // An empty arena, and a warden who has no skill but their own.
+    void Begin(int warden = CHARGER) {
+        BattleStaging::ChooseWarden(warden);
+        BattleStaging::Start(Game, 2);
+        BattleStaging::Calm();
+        Hero().Skills->StopSkills();
+        Game.WaitUntilGone("SceneChangeAnimation_Out");
+    }
+
+    // `place` is on the canvas.
+    void Finger(Kind kind, Vec2 place) {
+        Playtest::Point(kind, Canvas::ToPixels().Point(place));
+        Game.RunFrame();
+    }
+
+    void PressSkillButton() { Finger(Kind::PointerDown, Game.WaitFor("CharacterSkillActiveObject").Position()); }
+
+    void CastAt(Vec2 fromPlayer) {
+        Hero().SetSoulCount(100);
+        PressSkillButton();
+        Finger(Kind::PointerUp, ArenaToCanvas().Point(Hero().Position() + fromPlayer));
+    }
+
+    static MonsterController& Dummy(Vec2 position) {
+        MonsterController& monster = BattleStaging::Spawn(202001);
+        monster.SetPosition(position);
+        monster.SetHp(STURDY);
+        monster.SetCreatureState(Define::CreatureState::Idle);
+        return monster;
+    }
+
+    Playtest Game{{.Scene = ""}};
+};
+
+TEST_F(Controls, TheStickMeasuresFromTheTouchOrFromItsPlace) {
+    Begin();
+    const Vec2 rest = Game.WaitFor("Stick").Position();
+    const Vec2 touch = rest + Vec2(0, 300);
+    using enum Define::JoystickType;
+    const std::tuple<Define::JoystickType, Vec2, Vec2> cases[] = {
+        {Flexible, touch + Vec2(60, 0), {0.5f, 0}},
+        {Flexible, touch + Vec2(0, -170), {0, -1}},
+        {Fixed, rest + Vec2(-60, 0), {-0.5f, 0}},
+        {Fixed, rest + Vec2(11, 0), {0, 0}},
+    };
+    for (const auto& [type, finger, direction] : cases) {
+        Managers::Game().JoystickType = type;
+        Finger(Kind::PointerDown, touch);
+        Finger(Kind::PointerMove, finger);
+        EXPECT_LT(Distance(Managers::Game().MoveDir(), direction), 0.01f);
+        Finger(Kind::PointerUp, finger);
+        EXPECT_EQ(Managers::Game().MoveDir(), Vec2(0));
+    }
+}
+
+TEST_F(Controls, OnlyAFlickRollsAndOnlyOnceInTenSeconds) {
+    Begin();
+    const auto travel = [&](std::vector<Vec2> path) {
+        const Vec2 start = Hero().Position();
+        Finger(Kind::PointerDown, Vec2(0));
+        for (const Vec2 place : path)
+            Finger(Kind::PointerMove, place);
+        Finger(Kind::PointerUp, path.back());
+        Game.Run(0.5f);
+        return Distance(start, Hero().Position());
+    };
+    EXPECT_LT(travel({{100, 0}, {145, 0}, {190, 0}}), 1) << "too slow";
+    EXPECT_LT(travel({{100, 0}, {200, 60}}), 1) << "too crooked";
+    EXPECT_NEAR(travel({{100, 0}, {200, 0}}), 5, 0.3f);
+    Game.Run(9);
+    EXPECT_LT(travel({{100, 0}, {200, 0}}), 1) << "too soon";
+    EXPECT_NEAR(travel({{100, 0}, {200, 0}}), 5, 0.3f);
+}
+
+TEST_F(Controls, AHandUnderAnotherIsDealtAgainSoNoSkillPassesItsLimit) {
+    Begin();
+    BattleStaging::FillSlots();
+    SkillBook& book = *Hero().Skills;
+    const auto skills = book.ActivatedSkills();
+    for (const SkillBase* skill : skills)
+        BattleStaging::Learn(skill->SkillType, skill == skills[0] ? 5 : 6);
+    book.SupportSkills.back().SupportSkillName = *ParseEnum<Define::SupportSkillName>(skills[0]->SkillData.Category);
+
+    Hero().OnPlayerLevelUp.Raise();
+    Hero().OnPlayerLevelUp.Raise();
+    Game.Execute("tap UI_SkillCardItem\ngone UI_SkillCardItem 0\ntap UI_SkillSupportCardItem[2]");
+    EXPECT_EQ(skills[0]->Level, 6);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(Controls, AnOfferIsSoldOnceAndForItsPrice) {
+    Begin();
+    BattleStaging::FillSlots();
+    Data::SupportSkillData& offer = *Managers::Game().ContinueInfo.SoulShopList.front();
+    offer = {.DataId = 1, .Name = offer.Name, .Description = offer.Description, .IconLabel = offer.IconLabel, .Price = 450};
+    Game.Tap("SoulShopLeadButton");
+    for (const auto& [souls, left] : {std::pair{449, 449}, {450, 0}, {450, 450}}) {
+        Hero().SetSoulCount(souls);
+        Game.Tap("UI_SupportCardItem");
+        EXPECT_EQ(Hero().SoulCount(), left);
+    }
+    EXPECT_EQ(Hero().Skills->SupportSkills.size(), 7);
+}
+
+TEST_F(Controls, EveryFamilyTakesEffect) {
+    for (int warden = FIRST_WARDEN; warden <= LAST_WARDEN; ++warden) {
+        SCOPED_TRACE(warden);
+        Begin(warden);
+        const MonsterController& monster = Dummy({0, 4});
+        Hero().SetHp(Hero().MaxHp() / 2);
+
+        CastAt({0, 7});
+        Game.Run(1);
+        EXPECT_EQ(monster.Hp() < STURDY, warden != HEALER);
+        EXPECT_EQ(Hero().Hp() == Hero().MaxHp(), warden == HEALER);
+    }
+}
+
+TEST_F(Controls, ArrowsHitHarderTheFartherTheAimAndChangeOnlyTheirOwnRow) {
+    Begin(ARCHER);
+    Dummy({-10, 0});
+    const size_t shots = Managers::Object().Projectiles.Count();
+    CastAt({7, 0});
+    const Data::SkillData& row = World::Current().FindComponent<ActiveSkill>()->SkillData;
+    EXPECT_NEAR(row.DamageMultiplier, 5, 0.01f);
+    EXPECT_EQ(Managers::Object().Projectiles.Count() - shots, row.NumProjectiles);
+    EXPECT_NE(Managers::Data().SkillDic.At(row.DataId).DamageMultiplier, row.DamageMultiplier);
+    EXPECT_NE(Managers::Game().CurrentCharacter()->ActiveSkillData->DamageMultiplier, row.DamageMultiplier);
+}
+
+TEST_F(Controls, ALeapOrADashAtTheWallEndsInsideTheArena) {
+    for (const int warden : {LEAPER, DASHER}) {
+        Begin(warden);
+        const float wall = Managers::Game().CurrentMap->Walkable().Max.y;
+        Hero().SetPosition({0, wall - 3});
+        Game.Run(0.5f);
+        CastAt({0, 6});
+        Game.WaitFor("UI_Joystick", 0.5f);
+        EXPECT_NEAR(Hero().Position().y, wall - Hero().ColliderRadius(), 0.1f);
+    }
+}
+
+TEST_F(Controls, AnAimNeedsItsSoulsAtThePressAndYieldsToAPopup) {
+    Begin(DASHER);
+    Hero().SetSoulCount(99);
+    PressSkillButton();
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    Hero().SetSoulCount(100);
+    Finger(Kind::PointerUp, {0, 300});
+    EXPECT_EQ(Hero().SoulCount(), 100);
+
+    PressSkillButton();
+    Finger(Kind::PointerMove, {0, 300});
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.1f);
+    Hero().OnPlayerLevelUp.Raise();
+    Finger(Kind::PointerUp, {0, 300});
+    EXPECT_EQ(Hero().SoulCount(), 100);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    EXPECT_FALSE(Playtest::Find("SkillRange"));
+    EXPECT_FALSE(Playtest::Find("UI_Joystick"));
+}
+
+} // namespace
