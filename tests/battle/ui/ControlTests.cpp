@@ -7,10 +7,13 @@
 #include "battle/skills/Hero.h"
 #include "battle/skills/SkillBook.h"
 #include "battle/ui/ActiveSkill.h"
+#include "battle/ui/LevelUpCards.h"
 #include "battle/ui/ScreenSpace.h"
+#include "battle/ui/SoulShopItems.h"
 #include "data/DataManager.h"
 #include "engine/core/Clock.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Label.h"
+#include "framework/ui/UIManager.h"
 #include "playtest/BattleStaging.h"
 #include "playtest/Playtest.h"
 
@@ -119,6 +122,39 @@ TEST_F(Controls, AHandUnderAnotherIsDealtAgainSoNoSkillPassesItsLimit) {
     Game.Execute("tap UI_SkillCardItem\ngone UI_SkillCardItem 0\ntap UI_SkillSupportCardItem[2]");
     EXPECT_EQ(skills[0]->Level, 6);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(Controls, EverySkillAndSupportFitsItsCardsInEveryLanguage) {
+    Begin();
+    BattleStaging::FillSlots();
+    Game.Tap("SoulShopLeadButton");
+    Hero().OnPlayerLevelUp.Raise();
+    Node& hand = Game.WaitFor("SkillCardSelectListObject");
+    auto& skillCard = *Managers::UI().MakeSubItem<UI_SkillCardItem>(hand, {}, false);
+    auto& supportCard = *Managers::UI().MakeSubItem<UI_SkillSupportCardItem>(hand, {}, false);
+    auto& shopCard = *Game.WaitFor("UI_SupportCardItem").Get<UI_SupportCardItem>();
+    const auto expectFit = [](UI_Base& card) {
+        card.GetRect().RebuildLayout();
+        card.GetNode().FindIf([](const Node& node) {
+            const auto* label = node.Get<Label>();
+            EXPECT_FALSE(label && label->Overflows()) << label->Text();
+            return false;
+        });
+    };
+    for (const auto language : EnumValues<Define::ELanguage>()) {
+        Managers::SetLanguage(language);
+        for (SkillBase* skill : Hero().Skills->SkillList())
+            for (skill->Level = 0; skill->Level < Define::MAX_SKILL_LEVEL; ++skill->Level) {
+                skillCard.SetInfo(skill);
+                expectFit(skillCard);
+            }
+        for (const auto& [id, row] : Managers::Data().SupportSkillDic) {
+            supportCard.SetInfo(std::make_shared<Data::SupportSkillData>(row));
+            shopCard.SetInfo(std::make_shared<Data::SupportSkillData>(row));
+            expectFit(supportCard);
+            expectFit(shopCard);
+        }
+    }
 }
 
 TEST_F(Controls, AnOfferIsSoldOnceAndForItsPrice) {
