@@ -161,7 +161,8 @@ TEST_F(Controls, AnOfferIsSoldOnceAndForItsPrice) {
     Begin();
     BattleStaging::FillSlots();
     Data::SupportSkillData& offer = *Managers::Game().ContinueInfo.SoulShopList.front();
-    offer = {.DataId = 1, .Name = offer.Name, .Description = offer.Description, .IconLabel = offer.IconLabel, .Price = 450};
+    offer = {
+        .DataId = 1, .Name = offer.Name, .Description = offer.Description, .IconLabel = offer.IconLabel, .Price = 450};
     Game.Tap("SoulShopLeadButton");
     for (const auto& [souls, left] : {std::pair{449, 449}, {450, 0}, {450, 450}}) {
         Hero().SetSoulCount(souls);
