@@ -2,8 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Managers.h"
+#include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
 #include "ui/inventory/equipment/UI_EquipmentInfoPopup.h"
+#include "ui/inventory/shop/UI_GachaEquipmentInfoPopup.h"
 
 REGISTER_COMPONENT(UI_EquipItem);
 
@@ -19,6 +21,8 @@ void UI_EquipItem::SetInfo(EquipmentPtr item, ParentType parentType) {
 
 void UI_EquipItem::OnClickEquipItemButton() {
     if (_parentType == ParentType::GachaResultPopup) {
+        if (auto* details = Managers::UI().ShowPopupUI<UI_GachaEquipmentInfoPopup>())
+            details->SetInfo(*Item());
         return;
     }
     Confirm();

@@ -8,9 +8,11 @@
 #include "engine/widgets/VirtualGrid.h"
 #include "framework/FormatText.h"
 #include "framework/SoundManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UI_MaterialItem.h"
 #include "state/GameManager.h"
 #include "state/Saturate.h"
+#include "ui/inventory/characters/UI_CharacterSelectPopup.h"
 #include "ui/inventory/equipment/EquipmentListOptions.h"
 #include "ui/inventory/equipment/UI_EquipItem.h"
 #include "ui/inventory/equipment/UI_MergePopup.h"
@@ -43,6 +45,11 @@ bool UI_EquipmentPopup::Init() {
     BindButton<Buttons>();
     BindImage<Images>();
     BindText<Texts>();
+    BindEvent(Buttons::CharacterButton, [] {
+        Managers::Sound().PlayButtonClick();
+        if (auto* roster = Managers::UI().ShowPopupUI<UI_CharacterSelectPopup>())
+            roster->SetInfo();
+    });
     BindEvent(Buttons::MergeButton, &UI_EquipmentPopup::OnClickMergeButton);
     Get<EquipmentListOptions>(Objects::ListOptions).OnChanged.Subscribe(this, &UI_EquipmentPopup::OnListOptionsChanged);
     return true;

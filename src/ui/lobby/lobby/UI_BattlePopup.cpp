@@ -16,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
 #include "state/TimeManager.h"
+#include "ui/inventory/shop/UI_ShopPopup.h"
 #include "ui/lobby/account/Links.h"
 #include "ui/lobby/account/UI_PlayerCreatePopup.h"
 #include "ui/lobby/lobby/RedDots.h"
@@ -228,7 +229,6 @@ void UI_BattlePopup::OnClickGameRewardBoxButton() {
         return;
     }
     game.GameRewardCount = 0;
-    game.AddMissionProgress(Define::MissionTarget::GachaOpen);
-    const auto drawn = game.DoGacha(Define::GachaType::CommonGacha);
+    UI_ShopPopup::DoGacha(Define::GachaType::CommonGacha, 1);
     Refresh();
 }

@@ -19,6 +19,7 @@
 #include "ui/inventory/equipment/UI_EquipmentResetPopup.h"
 #include "ui/inventory/equipment/UI_MergePopup.h"
 #include "ui/inventory/equipment/UI_MergeResultPopup.h"
+#include "ui/inventory/shop/UI_ShopPopup.h"
 #include "ui/lobby/account/UI_GameExitPopup.h"
 #include "ui/lobby/account/UI_RatePopup.h"
 #include "ui/lobby/lobby/UI_BattlePopup.h"
@@ -106,6 +107,7 @@ Panel* UI_LobbyScene::AddTab(Tab tab, void (Panel::*onSelected)()) {
 }
 
 void UI_LobbyScene::OpenPanels() {
+    AddTab(Tab::Shop, &UI_ShopPopup::Setup);
     _battlePopupUI = AddTab(Tab::Battle, &UI_BattlePopup::Refresh);
     _equipmentPopupUI = AddTab(Tab::Equipment, &UI_EquipmentPopup::SetInfo);
     _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);

@@ -4,8 +4,6 @@
 #include "ui/lobby/lobby/LobbyTab.h"
 
 class UI_BattlePopup;
-class UI_CharacterBuyPopup;
-class UI_CharacterSelectPopup;
 class UI_EquipmentInfoPopup;
 class UI_EquipmentPopup;
 class UI_EquipmentResetPopup;
@@ -56,8 +54,6 @@ public:
     const Handle<UI_EquipmentResetPopup>& EquipmentResetPopupUI() const { return _equipmentResetPopupUI; }
     const Handle<UI_RewardPopup>& RewardPopupUI() const { return _rewardPopupUI; }
     const Handle<UI_MergeResultPopup>& MergeResultPopupUI() const { return _mergeResultPopupUI; }
-    const Handle<UI_CharacterSelectPopup>& CharacterSelectPopupUI() const { return _characterSelectPopupUI; }
-    const Handle<UI_CharacterBuyPopup>& CharacterBuyPopupUI() const { return _characterBuyPopupUI; }
 
 private:
     NESTED_ENUM(Images, Backgroundimage);
@@ -85,6 +81,4 @@ private:
     Handle<UI_EquipmentResetPopup> _equipmentResetPopupUI;
     Handle<UI_RewardPopup> _rewardPopupUI;
     Handle<UI_MergeResultPopup> _mergeResultPopupUI;
-    Handle<UI_CharacterSelectPopup> _characterSelectPopupUI;
-    Handle<UI_CharacterBuyPopup> _characterBuyPopupUI;
 };

@@ -1,0 +1,97 @@
+#include "ui/inventory/characters/CharacterGrowth.h"
+
+#include "data/DataManager.h"
+#include "state/GameManager.h"
+#include "state/SignedIn.h"
+
+namespace CharacterGrowth {
+
+namespace {
+
+void Send(const Character& character) {
+    if (WebManager* web = WebIfSignedIn())
+        web->CharacterUpdateFromWebServerDB(character);
+}
+
+} // namespace
+
+LevelCost CostOfNextLevel(const Character& character) {
+    const Data::CharacterLevelData& row = Managers::Data().CharacterLevelDataDic.At(character.Level);
+    return {row.UpgradeCost, row.UpgradeRequiredItems};
+}
+
+std::optional<LevelRefusal> CheckLevelUp(const Character& character) {
+    const GameManager& game = Managers::Game();
+    const LevelCost cost = CostOfNextLevel(character);
+    if (game.Gold() < cost.Gold)
+        return LevelRefusal::Gold;
+    if (character.Level >= game.UserLevel)
+        return LevelRefusal::AccountLevel;
+    if (game.ItemCount(ID_SOUL) < cost.Souls)
+        return LevelRefusal::Souls;
+    return std::nullopt;
+}
+
+std::optional<LevelRefusal> LevelUp(Character& character) {
+    if (const auto refusal = CheckLevelUp(character))
+        return refusal;
+    const LevelCost cost = CostOfNextLevel(character);
+    Managers::Game().AddGold(-cost.Gold);
+    Managers::Game().RemovMaterialItem(ID_SOUL, cost.Souls);
+    character.LevelUp();
+    if (WebManager* web = WebIfSignedIn())
+        web->UserBasicUpdateFromWebServer();
+    return std::nullopt;
+}
+
+int EvolutionItemsHeld(const Character& character) {
+    return Managers::Game().ItemCount(character.Data.EvolutionItem);
+}
+
+int CostOfNextStar(const Character& character) {
+    constexpr int ITEMS_PER_STAR = 20;
+    return (character.Star + 1) * ITEMS_PER_STAR;
+}
+
+bool CanEvolve(const Character& character) {
+    return character.isActivityCharacter && character.Star < MAX_STAR &&
+           EvolutionItemsHeld(character) >= CostOfNextStar(character);
+}
+
+bool Evolve(Character& character) {
+    if (!CanEvolve(character))
+        return false;
+    const int cost = CostOfNextStar(character);
+    character.SetActiveSkill(++character.Star);
+    Managers::Game().RemovMaterialItem(character.Data.EvolutionItem, cost);
+    Send(character);
+    return true;
+}
+
+bool CanUnlock(const Character& character) {
+    return !character.isActivityCharacter && EvolutionItemsHeld(character) >= UNLOCK_PRICE;
+}
+
+bool Unlock(Character& character) {
+    if (!CanUnlock(character))
+        return false;
+    character.isActivityCharacter = true;
+    Managers::Game().RemovMaterialItem(character.Data.EvolutionItem, UNLOCK_PRICE);
+    Send(character);
+    return true;
+}
+
+void MakeCurrent(Character& character) {
+    if (!character.isActivityCharacter)
+        return;
+    // The new one is sent first, so that a lost connection cannot leave the server with none.
+    character.isCurrentCharacter = true;
+    character.SetInfo(character.DataId);
+    Send(character);
+    for (const auto& other : Managers::Game().Characters)
+        if (other.get() != &character && std::exchange(other->isCurrentCharacter, false))
+            Send(*other);
+    Managers::Game().SaveGame();
+}
+
+} // namespace CharacterGrowth

@@ -1,0 +1,35 @@
+#include "ui/inventory/characters/UI_CharacterItem.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
+#include "state/Character.h"
+#include "ui/inventory/characters/UI_CharacterSelectPopup.h"
+
+REGISTER_COMPONENT(UI_CharacterItem);
+
+bool UI_CharacterItem::Init() {
+    if (!UI_Base::Init())
+        return false;
+    BindObject<Objects>();
+    BindText<Texts>();
+    BindImage<Images>();
+    ClickEvent(GetNode(), Press::Shrinks).Subscribe(this, &UI_CharacterItem::OnClickCharacterItem);
+    return true;
+}
+
+void UI_CharacterItem::Refresh(const Character& shown) {
+    GetImage(Images::CharacterImage).SetSprite(_character->Data.IconLabel);
+    GetText(Texts::CharacterLevelValueText).SetText(fmt::format("Lv : {}", _character->Level));
+    GetObject(Objects::SelectObject).SetActive(_character.get() == &shown);
+    GetObject(Objects::EquipedObject).SetActive(_character->isCurrentCharacter);
+    GetObject(Objects::LockObject).SetActive(!_character->isActivityCharacter);
+}
+
+void UI_CharacterItem::OnClickCharacterItem() {
+    Managers::Sound().PlayButtonClick();
+    if (auto* screen = GetNode().GetInParents<UI_CharacterSelectPopup>())
+        screen->ShowSelectCharacterInfo(_character);
+}

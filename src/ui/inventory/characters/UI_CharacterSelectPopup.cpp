@@ -1,0 +1,194 @@
+#include "ui/inventory/characters/UI_CharacterSelectPopup.h"
+
+#include "data/DataManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
+#include "framework/ui/SortOrder.h"
+#include "framework/ui/UIManager.h"
+#include "state/GameManager.h"
+#include "ui/inventory/CostSlot.h"
+#include "ui/inventory/characters/CharacterGrowth.h"
+#include "ui/inventory/characters/CharacterSheet.h"
+#include "ui/inventory/characters/UI_CharacterBuyPopup.h"
+#include "ui/inventory/characters/UI_CharacterItem.h"
+#include "ui/inventory/equipment/UI_EquipmentPopup.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
+#include "ui/lobby/lobby/UI_UserInfoItem.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(UI_CharacterSelectPopup);
+
+namespace {
+
+std::string RefusalText(CharacterGrowth::LevelRefusal refusal, const Character& character) {
+    const auto cost = CharacterGrowth::CostOfNextLevel(character);
+    switch (refusal) {
+    case CharacterGrowth::LevelRefusal::Gold: return fmt::format("골드부족 : {}", cost.Gold);
+    case CharacterGrowth::LevelRefusal::AccountLevel: return fmt::format("유저레벨 부족 : {}", character.Level);
+    default: return fmt::format("소울 : {}", cost.Souls);
+    }
+}
+
+} // namespace
+
+bool UI_CharacterSelectPopup::Init() {
+    if (!UI_Popup::Init())
+        return false;
+    Managers::UI().SetCanvas(GetNode(), false, SortOrder::SCENE + static_cast<int>(UI_LobbyScene::Layer::Page));
+    BindObject<Objects>();
+    BindButton<Buttons>();
+    BindToggle<Toggles>();
+    BindEvent(Buttons::EnhanceButton, [this] { OnClickView(View::Levels); });
+    BindEvent(
+        Toggles::EnhanceToggle, [this] { OnClickView(View::Levels); }, Press::Still);
+    BindEvent(
+        Toggles::UpgradeToggle, [this] { OnClickView(View::Stars); }, Press::Still);
+    BindEvent(Buttons::ChracterInfoButton, &UI_CharacterSelectPopup::OnClickCharacterInfo);
+    BindEvent(Buttons::ChracterDetailInfoButton, &UI_CharacterSelectPopup::OnClickCharacterInfo);
+    BindEvent(Buttons::LevelUpButton, &UI_CharacterSelectPopup::OnClickLevelUpButton);
+    BindEvent(Buttons::EvolutonButton, &UI_CharacterSelectPopup::OnClickEvolutonButton);
+    BindEvent(Buttons::EquipButton, &UI_CharacterSelectPopup::OnClickEquipButton);
+    BindEvent(Buttons::BuyCharacterButton, &UI_CharacterSelectPopup::OnClickBuyCharacter);
+    BindEvent(Buttons::BackButton, &UI_CharacterSelectPopup::OnClickBackButton);
+    SortCharacters();
+    return true;
+}
+
+void UI_CharacterSelectPopup::OnShow() {
+    PopupOpenAnimation(GetObject(Objects::ContentObject));
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Find())
+        lobby->UserInfo().StemanaSetting(false);
+}
+
+void UI_CharacterSelectPopup::OnHide() {
+    if (UI_LobbyScene* lobby = UI_LobbyScene::Find())
+        lobby->UserInfo().StemanaSetting(true);
+}
+
+void UI_CharacterSelectPopup::SortCharacters() {
+    auto roster = Managers::Game().Characters;
+    std::sort(roster.begin(), roster.end(), [](const auto& a, const auto& b) { return a->DataId > b->DataId; });
+    for (auto& character : roster)
+        if (auto* cell = Managers::UI().MakeSubItem<UI_CharacterItem>(GetObject(Objects::CharacterItemContentObject),
+                                                                      {}, false)) {
+            cell->SetInfo(std::move(character));
+            _cells.push_back(cell);
+        }
+}
+
+void UI_CharacterSelectPopup::SetInfo() {
+    const auto current = Managers::Game().CurrentCharacter();
+    ShowSelectCharacterInfo(current ? current : Managers::Game().Characters.at(0));
+}
+
+void UI_CharacterSelectPopup::ShowSelectCharacterInfo(std::shared_ptr<Character> character) {
+    _shown = std::move(character);
+    Get<Animator>(Objects::Portrait).Play("Enter");
+    Refresh();
+}
+
+void UI_CharacterSelectPopup::Refresh() {
+    Get<CharacterSheet>(Objects::ContentObject).Show(*_shown);
+    for (UI_CharacterItem* cell : _cells)
+        cell->Refresh(*_shown);
+    ShowView();
+    ShowCosts();
+}
+
+void UI_CharacterSelectPopup::ShowView() {
+    const bool isRoster = _view == View::Roster;
+    const bool isUnlocked = _shown->isActivityCharacter;
+    GetObject(Objects::CharacterRosterObject).SetActive(isRoster);
+    GetObject(Buttons::BuyCharacterButton).SetActive(isRoster && !isUnlocked);
+    GetObject(Buttons::EnhanceButton).SetActive(isRoster && isUnlocked);
+    GetObject(Buttons::EquipButton).SetActive(isRoster && isUnlocked && !_shown->isCurrentCharacter);
+
+    GetObject(Objects::CharacterEnhancePanelObject).SetActive(!isRoster);
+    GetToggle(_view == View::Stars ? Toggles::UpgradeToggle : Toggles::EnhanceToggle).SetIsOn(true);
+    GetObject(Objects::CharacterEnhanceContentObject).SetActive(_view == View::Levels);
+    GetObject(Buttons::LevelUpButton).SetActive(_view == View::Levels);
+    GetObject(Objects::CharacterUpgradeContentObject).SetActive(_view == View::Stars);
+
+    const bool hasAllStars = _shown->Star >= CharacterGrowth::MAX_STAR;
+    GetObject(Buttons::EvolutonButton).SetActive(_view == View::Stars && !hasAllStars);
+    GetObject(Objects::UpgradeCostObject).SetActive(!hasAllStars);
+    GetObject(Objects::FullyEvolvedObject).SetActive(hasAllStars);
+}
+
+void UI_CharacterSelectPopup::ShowCosts() {
+    // A grey button still takes taps, so that it can say what is missing.
+    const auto light = [this](Buttons button, bool isReady) {
+        GetImage(button).SetSprite(isReady ? "Button_Gold" : "Button_Grey");
+    };
+    const auto cost = CharacterGrowth::CostOfNextLevel(*_shown);
+    Get<CostSlot>(Objects::EnhanceCostGold).Show(Define::ID_GOLD, cost.Gold);
+    Get<CostSlot>(Objects::EnhanceCostMaterial).Show(CharacterGrowth::ID_SOUL, cost.Souls);
+    light(Buttons::LevelUpButton, !CharacterGrowth::CheckLevelUp(*_shown));
+
+    const int held = CharacterGrowth::EvolutionItemsHeld(*_shown);
+    const int need = CharacterGrowth::CostOfNextStar(*_shown);
+    const Data::MaterialData& material = Managers::Data().MaterialDic.At(_shown->Data.EvolutionItem);
+    Node& slot = GetObject(Objects::UpgradeCostObject);
+    slot.Require<Image>("UpgradeCostMaterialImage").SetSprite(material.SpriteName);
+    slot.Require<Label>("UpgradeCostMaterialNameText").SetTextId(material.NameTextID);
+    Label& count = slot.Require<Label>("UpgradeCostMaterialValueText");
+    count.SetText(fmt::format("x {}/{}", held, need));
+    count.SetColor(held >= need ? Colors::WHITE : Colors::RED);
+    light(Buttons::EvolutonButton, CharacterGrowth::CanEvolve(*_shown));
+}
+
+void UI_CharacterSelectPopup::Celebrate(std::string_view sound) {
+    Managers::Sound().Play(Define::Sound::Effect, sound);
+    Get<Animator>(Objects::Portrait).Play("Celebrate");
+    Refresh();
+}
+
+void UI_CharacterSelectPopup::OnClickView(View view) {
+    Managers::Sound().PlayButtonClick();
+    _view = view;
+    Refresh();
+}
+
+void UI_CharacterSelectPopup::OnClickCharacterInfo() {
+    for (Objects group : {Objects::CharacterInfoGroup, Objects::CharacterDetailInfoGroup})
+        GetObject(group).SetActive(!GetObject(group).IsActive());
+}
+
+void UI_CharacterSelectPopup::OnClickLevelUpButton() {
+    Managers::Sound().PlayButtonClick();
+    if (const auto refusal = CharacterGrowth::LevelUp(*_shown))
+        Managers::UI().ShowToast(RefusalText(*refusal, *_shown));
+    else
+        Celebrate("Levelup_Equipment");
+}
+
+void UI_CharacterSelectPopup::OnClickEvolutonButton() {
+    Managers::Sound().PlayButtonClick();
+    if (CharacterGrowth::Evolve(*_shown))
+        Celebrate("Gacha_Epic");
+}
+
+void UI_CharacterSelectPopup::OnClickEquipButton() {
+    CharacterGrowth::MakeCurrent(*_shown);
+    Celebrate("Equip_Equipment");
+}
+
+void UI_CharacterSelectPopup::OnClickBuyCharacter() {
+    if (auto* popup = Managers::UI().ShowPopupUI<UI_CharacterBuyPopup>()) {
+        popup->Setup(_shown);
+        popup->OnUnlocked.Subscribe(this, [this] { Celebrate("Gacha_Epic"); });
+    }
+}
+
+void UI_CharacterSelectPopup::OnClickBackButton() {
+    if (_view != View::Roster)
+        return OnClickView(View::Roster);
+    ClosePopupUI();
+    UI_EquipmentPopup::RefreshTab();
+}

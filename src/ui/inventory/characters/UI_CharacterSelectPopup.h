@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/ui/UI_Popup.h"
+
+#include <memory>
+
+class Character;
+class UI_CharacterItem;
+
+// The page of the roster, where a character is looked at, chosen, levelled, evolved or unlocked. It lies under the
+// lobby's info bar, which shows souls in place of stamina meanwhile.
+class UI_CharacterSelectPopup : public UI_Popup {
+public:
+    bool Init() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    // Shows the current character.
+    void SetInfo();
+    void ShowSelectCharacterInfo(std::shared_ptr<Character> character);
+
+private:
+    // What fills the lower half of the page.
+    enum class View { Roster, Levels, Stars };
+
+    NESTED_ENUM(Objects, ContentObject, Portrait, CharacterRosterObject, CharacterItemContentObject,
+                CharacterEnhancePanelObject, CharacterEnhanceContentObject, CharacterUpgradeContentObject,
+                CharacterInfoGroup, CharacterDetailInfoGroup, EnhanceCostGold, EnhanceCostMaterial, UpgradeCostObject,
+                FullyEvolvedObject);
+    NESTED_ENUM(Buttons, EnhanceButton, LevelUpButton, EvolutonButton, EquipButton, BackButton, BuyCharacterButton,
+                ChracterDetailInfoButton, ChracterInfoButton);
+    NESTED_ENUM(Toggles, EnhanceToggle, UpgradeToggle);
+
+    void SortCharacters();
+    void Refresh();
+    void ShowView();
+    void ShowCosts();
+    void Celebrate(std::string_view sound);
+
+    void OnClickView(View view);
+    void OnClickCharacterInfo();
+    void OnClickLevelUpButton();
+    void OnClickEvolutonButton();
+    void OnClickEquipButton();
+    void OnClickBuyCharacter();
+    void OnClickBackButton();
+
+    std::shared_ptr<Character> _shown;
+    std::vector<UI_CharacterItem*> _cells;
+    View _view = View::Roster;
+};
