@@ -4,12 +4,15 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Markup.h"
 #include "engine/tween/Ease.h"
 #include "framework/Managers.h"
 #include "framework/resources/ResourceManager.h"
 #include "state/GameManager.h"
+
+#include <fmt/format.h>
 
 REGISTER_COMPONENT(DamageFont);
 
@@ -30,11 +33,10 @@ constexpr float LIFETIME = 0.55f;
 
 constexpr Color HEAL_COLOR = Color::Hex(0x4eee6f);
 constexpr Color CRITICAL_COLOR = Color::Hex(0xff3b3b);
-constexpr Color OUTLINE_COLOR = Color::Hex(0x1d1530);
 
-// The digits are laid out once at this size and scaled from there.
-constexpr float EM = 36;
-const Vec2 BOX(12 * EM, 2 * EM);
+// As shares of a digit's height. Neighbours share their outline.
+constexpr float DIGIT_WIDTH = 0.75f;
+constexpr float DIGIT_ADVANCE = 0.59f;
 
 } // namespace
 
@@ -52,6 +54,10 @@ void DamageFont::SetInfo(float damage, float healAmount, bool isCritical) {
 void DamageFont::Configure(const Markup& markup) {
     Renderer::Configure(markup);
     markup.Read("size", _size);
+    const auto stem = markup.Require<std::string>("digits");
+    for (size_t digit = 0; digit < _digits.size(); ++digit)
+        _digits[digit] = Sprite::Find(stem + std::to_string(digit));
+    Extent = 5 * _size;
 }
 
 void DamageFont::OnFrame() {
@@ -69,12 +75,14 @@ void DamageFont::Draw(DrawList& list) {
     const float scale = Lerp(motion.PopScale * progress(0, 0.2f, Ease::OutBack), motion.RestScale,
                              progress(SETTLE_TIME, 0.2f, Ease::InOutQuad));
     const Vec2 position = GetNode().Position() + Vec2(_drift, motion.Rise) * progress(0, SETTLE_TIME, Ease::OutCubic);
-    const Affine transform = Affine::Of(position, 0, Vec2(scale * motion.FontScale * _size / EM));
-    if (scale <= 0 || !list.IsVisible(transform, Rect::Around(Vec2(0), Vec2(5 * EM, EM))))
-        return;
+    const Affine place{.Origin = position};
+    const float height = scale * motion.FontScale * _size;
+    const Paint paint{_color.WithAlpha(1 - progress(SETTLE_TIME, LIFETIME - SETTLE_TIME, Ease::InSine))};
 
-    if (std::exchange(_laidOutNumber, _number) != _number)
-        _layout.Set(std::to_string(_number), {.Size = EM, .Wrap = false, .Rich = false}, BOX);
-    const float alpha = 1 - progress(SETTLE_TIME, LIFETIME - SETTLE_TIME, Ease::InSine);
-    _layout.Draw(list, transform, -BOX / 2.f, {_color.WithAlpha(alpha), OUTLINE_COLOR, 0.11f});
+    const fmt::format_int text(_number);
+    float x = -0.5f * DIGIT_ADVANCE * height * static_cast<float>(text.size() - 1);
+    for (const char digit : std::string_view(text.data(), text.size())) {
+        list.Simple(_digits.at(digit - '0'), place, Rect::Around({x, 0}, Vec2(DIGIT_WIDTH, 1) * height), paint);
+        x += DIGIT_ADVANCE * height;
+    }
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
-#include "engine/text/TextLayout.h"
+
+class Sprite;
 
 // The pooled number that pops out of a creature that is hit or healed, rises, fades and gives itself back, all on game
-// time. Attributes: size (of the digits, in world units).
+// time. Attributes: size (a digit's height), digits (the sprites' names, less the digit at their end).
 class DamageFont : public Renderer {
 public:
     void SetInfo(float damage, float healAmount, bool isCritical);
-    int Number() const { return _number; }
 
     void Configure(const Markup& markup) override;
     void OnFrame() override;
@@ -16,12 +17,11 @@ public:
 
 private:
     float _size = 1;
+    std::array<const Sprite*, 10> _digits{};
     int _number = 0;
     Color _color;
     bool _isCritical = false;
     float _age = 0;
     // Sideways, so that a run of hits on one creature fans out.
     float _drift = 0;
-    TextLayout _layout;
-    std::optional<int> _laidOutNumber;
 };

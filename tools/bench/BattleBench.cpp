@@ -27,6 +27,7 @@ constexpr size_t GEMS = 2000;
 // A monster lasts this many times the player's attack, so that the crowd dies and is replaced as in a late wave.
 constexpr float MONSTER_HEALTH = 8;
 constexpr float AREA_PER_MONSTER = 1.8f;
+constexpr int SETTLING_FRAMES = 300;
 constexpr int ROUNDS = 3;
 constexpr int BLOCKS = 20;
 constexpr int FRAMES_PER_BLOCK = 24;
@@ -52,26 +53,15 @@ double Percentile(Samples samples, size_t percent) {
 // A battle whose player stands in a crowd of a steady size, and neither falls nor gains levels.
 class Siege {
 public:
-    Siege() {
+    // The pools are warmed by a spell that is harder than the one to be measured.
+    explicit Siege(size_t size) {
         BattleStaging::Start(_game, 1);
         BattleStaging::Calm();
         Managers::Game().ContinueInfo.Level = Managers::Data().LevelDataDic.Last().Level;
         for (const SkillType skill : SKILLS)
             BattleStaging::Learn(skill, Define::MAX_SKILL_LEVEL);
-    }
-
-    // Packs a new crowd around the player and lets it settle.
-    void Gather(size_t size) {
-        _size = size;
-        for (MonsterController* monster : Managers::Object().Monsters.Copy())
-            Managers::Object().Despawn(monster);
-        Managers::Game().Player->SetPosition(Vec2(0));
-        for (size_t i = 0; i < size; ++i) {
-            const auto place = static_cast<float>(i + 3);
-            SpawnMonster().SetPosition(Direction(place * 137.508f) * std::sqrt(place * AREA_PER_MONSTER / PI));
-        }
-        for (int frame = 0; frame < 300; ++frame)
-            Frame();
+        Gather(size * 11 / 10, MONSTER_HEALTH / 2);
+        Gather(size, MONSTER_HEALTH);
     }
 
     // Simulates one frame and builds its draw list. Replacing the fallen is part of it.
@@ -91,7 +81,7 @@ public:
         });
     }
 
-    // Gems that the fallen leave would otherwise pile up from round to round.
+    // Gems that the fallen leave would otherwise pile up over time.
     static void TrimGems() {
         const auto gems = Managers::Object().Gems.Copy();
         for (size_t i = GEMS; i < gems.size(); ++i)
@@ -101,15 +91,30 @@ public:
     size_t DrawCalls = 0;
 
 private:
-    static MonsterController& SpawnMonster() {
+    // Packs a new crowd around the player and lets it settle.
+    void Gather(size_t size, float health) {
+        _size = size;
+        _health = health;
+        for (MonsterController* monster : Managers::Object().Monsters.Copy())
+            Managers::Object().Despawn(monster);
+        for (size_t i = 0; i < size; ++i) {
+            const auto place = static_cast<float>(i + 3);
+            SpawnMonster().SetPosition(Direction(place * 137.508f) * std::sqrt(place * AREA_PER_MONSTER / PI));
+        }
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame)
+            Frame();
+    }
+
+    MonsterController& SpawnMonster() const {
         const auto& kinds = Managers::Game().CurrentStage.WaveArray.back().MonsterId;
         MonsterController& monster = BattleStaging::Spawn(Random::Pick(kinds));
-        monster.SetHp(MONSTER_HEALTH * Managers::Game().Player->Atk());
+        monster.SetHp(_health * Managers::Game().Player->Atk());
         return monster;
     }
 
     Playtest _game{{.Scene = ""}};
     size_t _size = 0;
+    float _health = 0;
 };
 
 // Times steps of Box2D alone, on circles that stand and press where the monsters do now.
@@ -155,27 +160,24 @@ size_t ObjectsCreated() {
 
 // The two sides of each ratio take turns, so that a change in the machine's speed falls on both.
 BENCH("battle") {
-    Siege siege;
     Samples small;
     Samples large;
     Samples bare;
     size_t created = 0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        siege.Gather(3000);
-        for (int frame = 0; frame < BLOCKS * FRAMES_PER_BLOCK / 2; ++frame) {
-            Siege::TrimGems();
-            large.push_back(siege.Frame());
-        }
-
-        siege.Gather(1000);
+    size_t drawCalls = 0;
+    for (int round = 0; round < 2 * ROUNDS; ++round) {
+        const bool isLarge = round % 2 == 1;
+        Siege siege(isLarge ? 3000 : 1000);
         const size_t before = ObjectsCreated();
         for (int block = 0; block < BLOCKS; ++block) {
             Siege::TrimGems();
             for (int frame = 0; frame < FRAMES_PER_BLOCK; ++frame)
-                small.push_back(siege.Frame());
-            TimeBareSteps(bare);
+                (isLarge ? large : small).push_back(siege.Frame());
+            if (!isLarge)
+                TimeBareSteps(bare);
         }
-        created = ObjectsCreated() - before;
+        created += ObjectsCreated() - before;
+        drawCalls = std::max(drawCalls, siege.DrawCalls);
     }
 
     const double frame = Percentile(small, 50);
@@ -185,6 +187,6 @@ BENCH("battle") {
     Bench::Report("frame_over_physics", frame / Percentile(bare, 50));
     Bench::Report("frame_3000_over_1000", Percentile(large, 50) / frame);
     Bench::Report("frame_p99_over_median", Percentile(small, 99) / frame);
-    Bench::Report("draw_calls", static_cast<double>(siege.DrawCalls));
+    Bench::Report("draw_calls", static_cast<double>(drawCalls));
     Bench::Report("created_once_warm", static_cast<double>(created));
 }

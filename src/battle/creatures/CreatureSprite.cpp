@@ -67,6 +67,7 @@ void CreatureSprite::SetLook(std::string_view spriteName) {
     Tint = Colors::WHITE;
     Tilt = 0;
     _flashEnd = 0;
+    _lookTime = Clock::Time();
     const Vec2 position = GetNode().Position();
     _phase = std::fmod(std::abs(position.x * 7.3f + position.y * 3.1f), 10.f);
 }
@@ -103,16 +104,18 @@ void CreatureSprite::Configure(const Markup& markup) {
     markup.Read("size", _size);
     markup.Read("lift", _lift);
     markup.Read("flash", _flashStrength);
+    Extent = _size * 0.6f + _lift;
 }
 
 void CreatureSprite::Draw(DrawList& list) {
     const Affine node = GetNode().DrawTransform();
-    if (!_look || !list.IsVisible(node, Rect::Around({0, _lift}, Vec2(_size * 1.3f))))
+    if (!_look)
         return;
     const auto age = static_cast<float>(Clock::Time() - _poseStart);
-    Posture posture = PostureOf(*_look, _pose, age, static_cast<float>(std::fmod(Clock::Time(), 3600)) + _phase);
+    Posture posture = PostureOf(*_look, _pose, age, static_cast<float>(Clock::Time() - _lookTime) + _phase);
     const float flash = Clamp01(static_cast<float>(_flashEnd - Clock::Time()) / _flashLength);
-    posture.Scale *= Vec2(1) + Vec2(0.3f, -0.24f) * (flash / std::max(_size * Length(node.X), 2.f));
+    if (flash > 0)
+        posture.Scale *= Vec2(1) + Vec2(0.3f, -0.24f) * (flash / std::max(_size * Length(node.X), 2.f));
     if (const auto left = static_cast<float>(_arrivalEnd - Clock::Time()); left > 0)
         posture.Scale *= Eased(Ease::OutBack, Clamp01(1 - left / ARRIVAL_TIME));
 

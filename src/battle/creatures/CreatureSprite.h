@@ -48,6 +48,7 @@ private:
     double _poseStart = 0;
     // Where in its stride this one is, so that a crowd does not march in step.
     float _phase = 0;
+    double _lookTime = 0;
     double _arrivalEnd = 0;
     double _flashEnd = 0;
     float _flashLength = 1;

@@ -22,6 +22,7 @@ void DropSprite::Configure(const Markup& markup) {
     markup.Read("size", _size);
     Sprite::Read(markup, "haloSprite", _haloSprite);
     markup.Read("halo", _halo);
+    Extent = _size * (_haloSprite ? HALO_SCALE : 1) * 0.6f;
 }
 
 void DropSprite::OnShow() {
@@ -31,12 +32,12 @@ void DropSprite::OnShow() {
 
 void DropSprite::Draw(DrawList& list) {
     Affine place = GetNode().WorldTransform();
-    if (!Picture || !list.IsVisible(place, Rect::Around(Vec2(0), Vec2(_size * HALO_SCALE))))
+    if (!Picture)
         return;
     const auto age = static_cast<float>(Clock::Time() - _shownTime);
     const float spring = Clamp01(age / SPRING_TIME);
     const float hover = std::sin(age * 3.5f);
-    const float size = _size * Eased(Ease::OutBack, spring);
+    const float size = spring < 1 ? _size * Eased(Ease::OutBack, spring) : _size;
     place.Origin.y += 2.4f * spring * (1 - spring) + 0.07f * _size * hover;
 
     if (_haloSprite) {

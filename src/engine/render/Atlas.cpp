@@ -4,9 +4,12 @@
 
 namespace {
 
+constexpr std::string_view WORLD_GROUP = "battle";
+
 // Pictures are stored at about the size they are seen at, so a small screen is served by small pages.
-int PageSide() {
-    return Screen::Size().y > 1300 ? 2048 : 1024;
+// The world's sprites are sorted by height, so every page that they spread over would be switched to again and again.
+int PageSide(std::string_view group) {
+    return (Screen::Size().y > 1300 ? 2048 : 1024) * (group == WORLD_GROUP ? 2 : 1);
 }
 
 TextureRegion Place(Texture& texture, int x, int y, Bitmap padded) {
@@ -33,7 +36,7 @@ TextureRegion Atlas::Add(std::string_view group, const Bitmap& picture) {
     Bitmap padded = picture.Extruded();
     const int width = padded.Width;
     const int height = padded.Height;
-    const int side = PageSide();
+    const int side = PageSide(group);
     auto& pages = _groups[std::string(group)];
 
     if (group == NO_GROUP || std::max(width, height) > side * 3 / 4 || width * height > side * side / 6) {

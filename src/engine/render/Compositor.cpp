@@ -6,18 +6,21 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 
-#include <limits>
-
 namespace {
 
-// Those that do not sort by height go behind those that do.
-float DepthOf(const Renderer& renderer) {
-    if (renderer.SortByY == YSort::None)
-        return std::numeric_limits<float>::lowest();
-    const Node& node = renderer.GetNode();
-    const Node& anchor = renderer.SortByY == YSort::Parent && node.Parent() ? *node.Parent() : node;
-    const float y = anchor.DrawTransform().Origin.y;
-    return std::isnan(y) ? 0 : -y;
+// Those that do not sort by height go behind those that do. Heights count in steps of 1/4096 of a unit.
+uint64_t RankOf(const Renderer& renderer, float height) {
+    const Node* parent = renderer.GetNode().Parent();
+    if (renderer.SortByY == YSort::Parent && parent)
+        height = parent->DrawTransform().Origin.y;
+    const int64_t order = int64_t{renderer.SortOrder} - INT32_MIN;
+    const int64_t depth = renderer.SortByY == YSort::None ? 0 : int64_t{RoundToInt(height * -4096)} - INT32_MIN;
+    return static_cast<uint64_t>(order) << 32 | static_cast<uint32_t>(depth);
+}
+
+bool IsInSight(const Affine& place, float extent, const Rect& view) {
+    const Vec2 reach = (glm::abs(place.X) + glm::abs(place.Y)) * extent;
+    return Rect{view.Min - reach, view.Max + reach}.Contains(place.Origin);
 }
 
 } // namespace
@@ -26,6 +29,8 @@ void Compositor::Add(Renderer& renderer) {
     renderer._liveIndex = _live.size();
     renderer._shownAt = ++_showCount;
     _live.push_back(&renderer);
+    if (renderer.IsGroup())
+        _groups.push_back(&renderer.GetNode());
 }
 
 void Compositor::Remove(Renderer& renderer) {
@@ -35,6 +40,8 @@ void Compositor::Remove(Renderer& renderer) {
     _live[index] = _live.back();
     _live[index]->_liveIndex = index;
     _live.pop_back();
+    if (renderer.IsGroup())
+        _groups.erase(std::find(_groups.begin(), _groups.end(), &renderer.GetNode()));
 }
 
 void Compositor::Run(Phase phase) {
@@ -56,18 +63,20 @@ const DrawList& Compositor::Compose() {
 }
 
 void Compositor::Sort() {
-    _groups.clear();
-    for (const Renderer* renderer : _live)
-        if (renderer->IsGroup())
-            _groups.push_back(&renderer->GetNode());
-
+    const Affine toWorld = Camera::WorldToScreen().Inverse();
+    const Rect view{toWorld.Point(Vec2(0)), toWorld.Point(Screen::Size())};
     _sorted.clear();
-    for (Renderer* renderer : _live)
-        if (renderer->IsGroup() || !IsInGroup(renderer->GetNode()))
-            _sorted.push_back({renderer->SortOrder, DepthOf(*renderer), renderer->_shownAt, renderer});
-    std::sort(_sorted.begin(), _sorted.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.Order, a.Depth, a.ShownAt) < std::tie(b.Order, b.Depth, b.ShownAt);
-    });
+    for (Renderer* renderer : _live) {
+        const Node& node = renderer->GetNode();
+        const bool needsPlace = renderer->Extent > 0 || renderer->SortByY == YSort::Self;
+        const Affine place = needsPlace ? node.DrawTransform() : Affine{};
+        if (renderer->Extent > 0 && !IsInSight(place, renderer->Extent, view))
+            continue;
+        if (renderer->IsGroup() || !IsInGroup(node))
+            _sorted.push_back({RankOf(*renderer, place.Origin.y), renderer->_shownAt, renderer});
+    }
+    std::sort(_sorted.begin(), _sorted.end(),
+              [](const Entry& a, const Entry& b) { return a.Rank != b.Rank ? a.Rank < b.Rank : a.ShownAt < b.ShownAt; });
 }
 
 bool Compositor::IsInGroup(const Node& node) const {

@@ -25,8 +25,8 @@ public:
 
 private:
     struct Entry {
-        int Order;
-        float Depth;
+        // The sort order and then the depth, as one number.
+        uint64_t Rank;
         uint64_t ShownAt;
         Renderer* Drawer;
     };

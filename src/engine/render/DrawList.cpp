@@ -12,13 +12,13 @@ constexpr Rect WHOLE{{0, 0}, {1, 1}};
 // Tiles finer than this many to a side are a slip, and drawing them would stall the frame.
 constexpr float MAX_TILES = 256;
 
-std::array<uint8_t, 4> Premultiplied(const Color& color, bool additive) {
+inline std::array<uint8_t, 4> Premultiplied(const Color& color, bool additive) {
     const float alpha = Clamp01(color.A) * 255;
     const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
     return {channel(color.R), channel(color.G), channel(color.B), channel(additive ? 0 : 1)};
 }
 
-Rect BoxAround(const Affine& transform, const Rect& rect) {
+inline Rect BoxAround(const Affine& transform, const Rect& rect) {
     const Vec2 size = glm::abs(rect.Size());
     return Rect::Around(transform.Point(rect.Center()),
                         glm::abs(transform.X) * size.x + glm::abs(transform.Y) * size.y);
@@ -54,6 +54,9 @@ struct Polygon {
 
     // Keeps the side on which `sign * (coordinate - limit)` is not negative.
     void Cut(int axis, float limit, float sign) {
+        const auto isKept = [&](const Vertex& corner) { return sign * (corner.Position[axis] - limit) >= 0; };
+        if (std::all_of(Corners.begin(), Corners.begin() + Count, isKept))
+            return;
         const Polygon whole = *this;
         Count = 0;
         for (size_t i = 0; i < whole.Count; ++i) {
@@ -231,9 +234,12 @@ void DrawList::Add(Texture* page, std::span<const Vertex> polygon) {
         _batches.push_back({page, vertexCount, static_cast<int>(_indices.size()), 0});
     Batch& batch = _batches.back();
     const int first = vertexCount - batch.FirstVertex;
-    _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+    for (const Vertex& vertex : polygon)
+        _vertices.push_back(vertex);
     for (int corner = 2; corner < static_cast<int>(polygon.size()); ++corner) {
-        _indices.insert(_indices.end(), {first, first + corner - 1, first + corner});
+        _indices.push_back(first);
+        _indices.push_back(first + corner - 1);
+        _indices.push_back(first + corner);
         batch.IndexCount += 3;
     }
 }

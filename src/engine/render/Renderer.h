@@ -18,6 +18,9 @@ class Renderer : public Component {
 public:
     int SortOrder = 0;
     YSort SortByY = YSort::None;
+    // How far from its node it draws at most, before the node's scale. One that says so is neither sorted nor drawn
+    // while it is out of sight.
+    float Extent = 0;
 
     // The list's view leads from the world to the screen, or is that of the group that draws this renderer.
     virtual void Draw(DrawList& list) = 0;
