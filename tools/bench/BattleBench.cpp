@@ -58,6 +58,7 @@ public:
         BattleStaging::Start(_game, 1);
         BattleStaging::Calm();
         Managers::Game().ContinueInfo.Level = Managers::Data().LevelDataDic.Last().Level;
+        Managers::Game().ContinueInfo.DamageReduction = 1;
         for (const SkillType skill : SKILLS)
             BattleStaging::Learn(skill, Define::MAX_SKILL_LEVEL);
         Gather(size * 11 / 10, MONSTER_HEALTH / 2);
@@ -66,8 +67,8 @@ public:
 
     // Simulates one frame and builds its draw list. Replacing the fallen is part of it.
     double Frame() {
-        ContinueData& stats = Managers::Game().ContinueInfo;
-        stats.Hp = stats.MaxHp = 1e9f;
+        if (Clock::TimeScale() != 1)
+            Playtest::Fail("the battle stands still");
         ObjectManager& objects = Managers::Object();
         const size_t monsters = objects.Monsters.Count();
         const size_t gems = objects.Gems.Count();
@@ -81,8 +82,10 @@ public:
         });
     }
 
-    // Gems that the fallen leave would otherwise pile up over time.
-    static void TrimGems() {
+    // The player stands still, so what the fallen leave would otherwise pile up.
+    static void TrimDrops() {
+        for (SoulController* soul : Managers::Object().Souls.Copy())
+            Managers::Object().Despawn(soul);
         const auto gems = Managers::Object().Gems.Copy();
         for (size_t i = GEMS; i < gems.size(); ++i)
             Managers::Object().Despawn(gems[i]);
@@ -170,7 +173,7 @@ BENCH("battle") {
         Siege siege(isLarge ? 3000 : 1000);
         const size_t before = ObjectsCreated();
         for (int block = 0; block < BLOCKS; ++block) {
-            Siege::TrimGems();
+            Siege::TrimDrops();
             for (int frame = 0; frame < FRAMES_PER_BLOCK; ++frame)
                 (isLarge ? large : small).push_back(siege.Frame());
             if (!isLarge)

@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Box2d.h"
 #include "engine/physics/ContactQueue.h"
+#include "engine/scene/Prefetch.h"
 
 #include <stdexcept>
 
@@ -37,8 +38,7 @@ void PhysicsWorld::Run(Phase phase) {
         Step();
     // Before OnLateFrame, where a camera follows what is drawn.
     if (phase == Phase::Update)
-        for (Body* body : _bodies)
-            body->Interpolate(Clock::StepFraction());
+        ForEachPrefetched(_bodies, [fraction = Clock::StepFraction()](Body& body) { body.Interpolate(fraction); });
 }
 
 int PhysicsWorld::LayerIndex(std::string_view name) {
@@ -63,13 +63,10 @@ void PhysicsWorld::AdmitColliders() {
 
 void PhysicsWorld::Step() {
     AdmitColliders();
-    for (Body* body : _bodies)
-        body->BeforeStep();
-    for (Collider* solid : _solids)
-        solid->FitFixture();
+    ForEachPrefetched(_bodies, [](Body& body) { body.BeforeStep(); });
+    ForEachPrefetched(_solids, [](Collider& solid) { solid.FitFixture(); });
     _world->Step(Clock::PHYSICS_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    for (Body* body : _bodies)
-        body->AfterStep();
+    ForEachPrefetched(_bodies, [](Body& body) { body.AfterStep(); });
     UpdateTriggers();
     _contacts->Deliver();
 }

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Prefetch.h"
 
 namespace {
 
@@ -66,7 +66,9 @@ void Compositor::Sort() {
     const Affine toWorld = Camera::WorldToScreen().Inverse();
     const Rect view{toWorld.Point(Vec2(0)), toWorld.Point(Screen::Size())};
     _sorted.clear();
-    for (Renderer* renderer : _live) {
+    for (size_t i = 0; i < _live.size(); ++i) {
+        PrefetchAhead(_live, i);
+        Renderer* renderer = _live[i];
         const Node& node = renderer->GetNode();
         const bool needsPlace = renderer->Extent > 0 || renderer->SortByY == YSort::Self;
         const Affine place = needsPlace ? node.DrawTransform() : Affine{};

@@ -1,7 +1,7 @@
 #include "engine/scene/HookLists.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Prefetch.h"
 
 void HookLists::Add(Component& component) {
     if (!component._isStarted) {
@@ -37,11 +37,14 @@ void HookLists::RunStarts() {
 void HookLists::Run(Component::Hook hook, void (Component::*method)()) {
     RunStarts();
     std::vector<Component*>& list = _lists[hook];
-    for (size_t i = 0, count = list.size(); i < count; ++i)
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+        PrefetchAhead(list, i);
         if (Component* component = list[i])
             Log::Guard(component->GetNode().Name(), [&] { (component->*method)(); });
+    }
 
-    std::erase(list, nullptr);
+    if (std::erase(list, nullptr) == 0)
+        return;
     for (size_t i = 0; i < list.size(); ++i)
         list[i]->_hookIndex[hook] = static_cast<int>(i);
 }

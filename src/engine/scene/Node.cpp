@@ -5,6 +5,14 @@
 #include <fmt/core.h>
 #include <stdexcept>
 
+namespace {
+
+bool IsNeutral(const Node& node) {
+    return node.LocalPosition == Vec2(0) && node.DrawOffset == Vec2(0) && node.LocalRotation == 0 && node.LocalScale == Vec2(1);
+}
+
+} // namespace
+
 Node& Node::Create(std::string name, Node* parent, bool active) {
     Node& node = *new Node(std::move(name));
     ++World::Current()._nodesCreated;
@@ -107,12 +115,17 @@ Node& Node::Require(std::string_view name) {
 }
 
 Affine Node::DrawTransform() const {
-    const Affine local = Affine::Of(LocalPosition + DrawOffset, LocalRotation, LocalScale);
-    return _parent ? _parent->DrawTransform() * local : local;
+    Affine transform = Affine::Of(LocalPosition + DrawOffset, LocalRotation, LocalScale);
+    // Pooled things hang by the thousand under roots that only group them.
+    for (const Node* above = _parent; above; above = above->_parent)
+        if (!IsNeutral(*above))
+            transform = Affine::Of(above->LocalPosition + above->DrawOffset, above->LocalRotation, above->LocalScale) * transform;
+    return transform;
 }
 
 void Node::SetPosition(Vec2 position) {
-    LocalPosition = _parent ? _parent->WorldTransform().Inverse().Point(position) : position;
+    const bool isInWorldSpace = !_parent || (!_parent->_parent && IsNeutral(*_parent));
+    LocalPosition = isInWorldSpace ? position : _parent->WorldTransform().Inverse().Point(position);
 }
 
 void Node::ThrowMissing(std::string_view name) const {
