@@ -50,6 +50,13 @@ double Percentile(Samples samples, size_t percent) {
     return samples.at(samples.size() * percent / 100);
 }
 
+void KeepLeast(Samples& least, const Samples& latest) {
+    if (least.empty())
+        least = latest;
+    for (size_t i = 0; i < latest.size(); ++i)
+        least[i] = std::min(least[i], latest[i]);
+}
+
 // A battle whose player stands in a crowd of a steady size, and neither falls nor gains levels.
 class Siege {
 public:
@@ -161,7 +168,8 @@ size_t ObjectsCreated() {
 
 } // namespace
 
-// The two sides of each ratio take turns, so that a change in the machine's speed falls on both.
+// The two sides of each ratio take turns. Every round plays out exactly the same, so each frame and each bare step
+// counts with the least time that it took: the rest was other programs crowding the caches.
 BENCH("battle") {
     Samples small;
     Samples large;
@@ -172,13 +180,17 @@ BENCH("battle") {
         const bool isLarge = round % 2 == 1;
         Siege siege(isLarge ? 3000 : 1000);
         const size_t before = ObjectsCreated();
+        Samples frames;
+        Samples steps;
         for (int block = 0; block < BLOCKS; ++block) {
             Siege::TrimDrops();
             for (int frame = 0; frame < FRAMES_PER_BLOCK; ++frame)
-                (isLarge ? large : small).push_back(siege.Frame());
+                frames.push_back(siege.Frame());
             if (!isLarge)
-                TimeBareSteps(bare);
+                TimeBareSteps(steps);
         }
+        KeepLeast(isLarge ? large : small, frames);
+        KeepLeast(bare, steps);
         created += ObjectsCreated() - before;
         drawCalls = std::max(drawCalls, siege.DrawCalls);
     }
