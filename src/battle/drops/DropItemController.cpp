@@ -13,22 +13,24 @@
 void DropItemController::Land() {
     const Map& map = *Managers::Game().CurrentMap;
     SetPosition(glm::clamp(Position(), map.Walkable().Min, map.Walkable().Max));
-    _sprite->SortOrder = Define::SOUL_SORT;
+    _sprite->SetEnabled(false);
+    _sprite->SpringUp();
     _grid = map.Grid;
-    _grid->Add(*this);
+    _grid->Add(*this, *_sprite);
 }
 
 void DropItemController::GetItem() {
     if (!_grid)
         return;
     LeaveGrid();
-    _sprite->SortOrder = Define::SOUL_SORT_GETITEM;
+    _sprite->SetEnabled(true);
     StartRoutine(CoFly());
 }
 
 bool DropItemController::Init() {
     ObjectType = _kind.Type;
     _sprite = &GetNode().GetOrAdd<DropSprite>();
+    _sprite->SortOrder = Define::SOUL_SORT_GETITEM;
     return BaseController::Init();
 }
 
@@ -36,8 +38,9 @@ void DropItemController::OnHide() {
     LeaveGrid();
 }
 
-void DropItemController::SetSprite(std::string_view name) {
+void DropItemController::SetSprite(std::string_view name, float scale) {
     _sprite->Picture = Sprite::Find(name);
+    _sprite->Scale = scale;
 }
 
 Vec2 DropItemController::Destination() const {

@@ -38,7 +38,7 @@ protected:
 
     explicit DropItemController(const Kind& kind) : _kind(kind) {}
 
-    void SetSprite(std::string_view name);
+    void SetSprite(std::string_view name, float scale = 1);
     virtual Vec2 Destination() const;
     // The effect on arrival.
     virtual void CompleteGetItem(PlayerController& player) = 0;

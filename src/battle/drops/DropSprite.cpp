@@ -25,20 +25,22 @@ void DropSprite::Configure(const Markup& markup) {
     Extent = _size * (_haloSprite ? HALO_SCALE : 1) * 0.6f;
 }
 
-void DropSprite::OnShow() {
-    Renderer::OnShow();
-    _shownTime = Clock::Time();
+void DropSprite::SpringUp() {
+    _landingTime = Clock::Time();
 }
 
 void DropSprite::Draw(DrawList& list) {
-    Affine place = GetNode().WorldTransform();
+    DrawAt(list, GetNode().Position());
+}
+
+void DropSprite::DrawAt(DrawList& list, Vec2 position) const {
     if (!Picture)
         return;
-    const auto age = static_cast<float>(Clock::Time() - _shownTime);
+    const auto age = static_cast<float>(Clock::Time() - _landingTime);
     const float spring = Clamp01(age / SPRING_TIME);
     const float hover = std::sin(age * 3.5f);
-    const float size = spring < 1 ? _size * Eased(Ease::OutBack, spring) : _size;
-    place.Origin.y += 2.4f * spring * (1 - spring) + 0.07f * _size * hover;
+    const float size = _size * Scale * (spring < 1 ? Eased(Ease::OutBack, spring) : 1);
+    const Affine place{.Origin = position + Vec2(0, 2.4f * spring * (1 - spring) + 0.07f * _size * hover)};
 
     if (_haloSprite) {
         const Rect halo = Rect::Around(Vec2(0), Vec2(size * (HALO_SCALE + 0.2f * hover)));

@@ -58,8 +58,7 @@ GemController::GemController()
                           .ArrivalDistance = 0.4f}) {}
 
 void GemController::SetInfo(const GemInfo& info) {
-    SetSprite(info.SpriteName);
-    GetNode().LocalScale = Vec2(info.GemScale);
+    SetSprite(info.SpriteName, info.GemScale);
     _expAmount = info.ExpAmount;
 }
 

@@ -21,7 +21,7 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 Vec2 Collider::Center() const {
-    return GetNode().WorldTransform().Point(Offset);
+    return Offset == Vec2(0) ? GetNode().Position() : GetNode().WorldTransform().Point(Offset);
 }
 
 void Collider::Configure(const Markup& markup) {

@@ -55,9 +55,11 @@ const DrawList& Compositor::Compose() {
     _list.Reset(Screen::Size());
     _list.Background = Camera::Main() ? Camera::Main()->Background : Colors::BLACK;
     const Affine worldToScreen = Camera::WorldToScreen();
-    for (const Entry& entry : _sorted) {
-        _list.View = entry.Drawer->IsGroup() ? Affine{} : worldToScreen;
-        Log::Guard("drawing", [&] { entry.Drawer->Draw(_list); });
+    for (size_t i = 0; i < _drawers.size(); ++i) {
+        PrefetchAhead(_drawers, i);
+        Renderer& drawer = *_drawers[i];
+        _list.View = drawer.IsGroup() ? Affine{} : worldToScreen;
+        Log::Guard("drawing", [&] { drawer.Draw(_list); });
     }
     return _list;
 }
@@ -79,6 +81,9 @@ void Compositor::Sort() {
     }
     std::sort(_sorted.begin(), _sorted.end(),
               [](const Entry& a, const Entry& b) { return a.Rank != b.Rank ? a.Rank < b.Rank : a.ShownAt < b.ShownAt; });
+    _drawers.clear();
+    for (const Entry& entry : _sorted)
+        _drawers.push_back(entry.Drawer);
 }
 
 bool Compositor::IsInGroup(const Node& node) const {

@@ -37,6 +37,7 @@ private:
     std::vector<Renderer*> _live;
     std::vector<const Node*> _groups;
     std::vector<Entry> _sorted;
+    std::vector<Renderer*> _drawers;
     DrawList _list;
     uint64_t _showCount = 0;
     uint64_t _pictureNumber = 0;

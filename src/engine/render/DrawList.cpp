@@ -53,7 +53,7 @@ struct Polygon {
     size_t Count = 0;
 
     // Keeps the side on which `sign * (coordinate - limit)` is not negative.
-    void Cut(int axis, float limit, float sign) {
+    [[gnu::noinline]] void Cut(int axis, float limit, float sign) {
         const auto isKept = [&](const Vertex& corner) { return sign * (corner.Position[axis] - limit) >= 0; };
         if (std::all_of(Corners.begin(), Corners.begin() + Count, isKept))
             return;
@@ -107,7 +107,8 @@ void DrawList::Layers(const Sprite* sprite, const Affine& transform, const Rect&
         draw(sprite->Region(pixelsPerUnit, true), toScreen, Paint{Colors::WHITE.WithAlpha(paint.Tint.A * paint.Flash)});
 }
 
-void DrawList::Simple(const Sprite* sprite, const Affine& transform, const Rect& rect, const Paint& paint) {
+// Nearly all of a crowded picture comes through here, so the calls are folded into one body.
+[[gnu::flatten]] void DrawList::Simple(const Sprite* sprite, const Affine& transform, const Rect& rect, const Paint& paint) {
     Layers(sprite, transform, rect, paint, rect.Size(),
            [&](const TextureRegion& region, const Affine& toScreen, const Paint& layer) {
                Quad(region, toScreen, rect, layer);
