@@ -79,8 +79,9 @@ void Compositor::Sort() {
         if (renderer->IsGroup() || !IsInGroup(node))
             _sorted.push_back({RankOf(*renderer, place.Origin.y), renderer->_shownAt, renderer});
     }
-    std::sort(_sorted.begin(), _sorted.end(),
-              [](const Entry& a, const Entry& b) { return a.Rank != b.Rank ? a.Rank < b.Rank : a.ShownAt < b.ShownAt; });
+    std::sort(_sorted.begin(), _sorted.end(), [](const Entry& a, const Entry& b) {
+        return a.Rank != b.Rank ? a.Rank < b.Rank : a.ShownAt < b.ShownAt;
+    });
     _drawers.clear();
     for (const Entry& entry : _sorted)
         _drawers.push_back(entry.Drawer);

@@ -108,7 +108,8 @@ void DrawList::Layers(const Sprite* sprite, const Affine& transform, const Rect&
 }
 
 // Nearly all of a crowded picture comes through here, so the calls are folded into one body.
-[[gnu::flatten]] void DrawList::Simple(const Sprite* sprite, const Affine& transform, const Rect& rect, const Paint& paint) {
+[[gnu::flatten]] void DrawList::Simple(const Sprite* sprite, const Affine& transform, const Rect& rect,
+                                       const Paint& paint) {
     Layers(sprite, transform, rect, paint, rect.Size(),
            [&](const TextureRegion& region, const Affine& toScreen, const Paint& layer) {
                Quad(region, toScreen, rect, layer);

@@ -8,7 +8,8 @@
 namespace {
 
 bool IsNeutral(const Node& node) {
-    return node.LocalPosition == Vec2(0) && node.DrawOffset == Vec2(0) && node.LocalRotation == 0 && node.LocalScale == Vec2(1);
+    return node.LocalPosition == Vec2(0) && node.DrawOffset == Vec2(0) && node.LocalRotation == 0 &&
+           node.LocalScale == Vec2(1);
 }
 
 } // namespace
@@ -119,7 +120,8 @@ Affine Node::DrawTransform() const {
     // Pooled things hang by the thousand under roots that only group them.
     for (const Node* above = _parent; above; above = above->_parent)
         if (!IsNeutral(*above))
-            transform = Affine::Of(above->LocalPosition + above->DrawOffset, above->LocalRotation, above->LocalScale) * transform;
+            transform = Affine::Of(above->LocalPosition + above->DrawOffset, above->LocalRotation, above->LocalScale) *
+                        transform;
     return transform;
 }
 
