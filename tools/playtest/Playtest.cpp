@@ -130,6 +130,18 @@ void Playtest::WaitUntilGone(std::string_view path, float seconds) {
 }
 
 void Playtest::Tap(std::string_view path) {
+    TapPixel(Reach(path));
+}
+
+void Playtest::DoubleTap(std::string_view path) {
+    const Vec2 pixel = Reach(path);
+    for (Kind kind : {Kind::PointerDown, Kind::PointerUp, Kind::PointerDown, Kind::PointerUp})
+        Point(kind, pixel);
+    RunFrame();
+}
+
+// A pixel at which a tap gets through to the node.
+Vec2 Playtest::Reach(std::string_view path) {
     Vec2 pixel(0);
     const Node* hit = nullptr;
     const auto isInReach = [&] {
@@ -145,7 +157,7 @@ void Playtest::Tap(std::string_view path) {
         return false;
     };
     if (RunUntil(isInReach, TAP_PATIENCE))
-        return TapPixel(pixel);
+        return pixel;
     if (!Find(path))
         Fail("{} is not shown; in sight: {}", path, NodePath::Screens());
     if (hit)

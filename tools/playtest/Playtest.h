@@ -45,6 +45,8 @@ public:
 
     // Scrolls the node into view and taps its centre. A transition is given a moment to get out of the way.
     void Tap(std::string_view path);
+    // The same twice within one frame, so that no answer of the server comes in between.
+    void DoubleTap(std::string_view path);
     void TapPixel(Vec2 pixel);
     // Presses, moves or releases the pointer in the next frame.
     static void Point(InputEvent::Kind kind, Vec2 pixel);
@@ -69,6 +71,7 @@ public:
 private:
     void Launch();
     void CheckLog();
+    Vec2 Reach(std::string_view path);
 
     std::optional<TemporaryFolder> _temporaryData;
     std::vector<std::string> _allowed;

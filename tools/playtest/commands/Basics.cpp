@@ -40,6 +40,10 @@ PLAYTEST_COMMAND("tap", "PATH") {
     game.Tap(arguments.Text());
 }
 
+PLAYTEST_COMMAND("double-tap", "PATH") {
+    game.DoubleTap(arguments.Word());
+}
+
 PLAYTEST_COMMAND("drag", "X1 Y1 X2 Y2 SECONDS") {
     const Vec2 from = ReadPixel(arguments);
     const Vec2 to = ReadPixel(arguments);

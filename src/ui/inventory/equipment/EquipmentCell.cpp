@@ -1,3 +1,5 @@
+#include "state/GameManager.h"
+#include "state/SignedIn.h"
 #include "ui/inventory/equipment/EquipmentCell.h"
 
 #include "framework/Managers.h"
@@ -30,6 +32,11 @@ void EquipmentCell::Fill(EquipmentPtr item) {
 }
 
 void EquipmentCell::Confirm() {
-    _item->IsConfirmed = true;
+    if (std::exchange(_item->IsConfirmed, true))
+        return;
     GetObject(Marks::NewTextObject).SetActive(false);
+    Managers::Game().SaveGame();
+    // Or the mark would be back at the next sign-in.
+    if (WebManager* web = WebIfSignedIn())
+        web->EquipmentUpdateFromWebServerDB(_item);
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
-#include "state/GameManager.h"
 #include "ui/inventory/equipment/UI_EquipmentInfoPopup.h"
 #include "ui/inventory/shop/UI_GachaEquipmentInfoPopup.h"
 
@@ -26,6 +25,5 @@ void UI_EquipItem::OnClickEquipItemButton() {
         return;
     }
     Confirm();
-    Managers::Game().SaveGame();
     UI_EquipmentInfoPopup::Open(Item());
 }

@@ -52,6 +52,8 @@ bool UI_EquipmentPopup::Init() {
     });
     BindEvent(Buttons::MergeButton, &UI_EquipmentPopup::OnClickMergeButton);
     Get<EquipmentListOptions>(Objects::ListOptions).OnChanged.Subscribe(this, &UI_EquipmentPopup::OnListOptionsChanged);
+    // The cells are made while the lobby loads, so that the first visit is as quick as any other.
+    Refresh();
     return true;
 }
 
