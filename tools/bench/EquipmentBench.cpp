@@ -9,31 +9,40 @@
 #include "ui/inventory/equipment/UI_MergePopup.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
 
-// A hoarder's equipment tab and merge list. Each figure covers the action and the next frame with its picture composed.
+// A hoarder's equipment tab and merge list. A frame includes composing its picture, and an opening counts as the
+// slowest frame from the tap to the end of its animation.
 BENCH("equipment") {
     constexpr int ITEMS = 1000;
+    constexpr int OPENING_FRAMES = 20;
     constexpr int SCROLLED_FRAMES = 300;
     Playtest game;
     game.Execute("new-player Hoarder\n cleared 1");
     Managers::Game().DoGacha(Define::GachaType::AdvancedGacha, ITEMS);
     game.RunUntil([writes = Managers::Web().WaitForWrites()] { return writes.IsDone(); });
-    game.Execute("run 20\n reload-lobby");
+    game.Run(20);
+    World::Get<Compositor>().Present = [](const DrawList&) {};
+    game.Execute("reload-lobby");
 
     const auto timeFrame = [&](const std::function<void()>& action) {
         return Bench::Time(1, [&] {
             action();
             game.RunFrame();
-            World::Get<Compositor>().Compose();
         });
     };
-    const auto select = [&](UI_LobbyScene::Tab tab) { return timeFrame([tab] { UI_LobbyScene::Find()->SelectTab(tab); }); };
+    const auto timeOpening = [&](const std::function<void()>& open) {
+        double slowest = timeFrame(open);
+        for (int i = 0; i < OPENING_FRAMES; ++i)
+            slowest = std::max(slowest, timeFrame([] {}));
+        return slowest;
+    };
+    const auto select = [&](UI_LobbyScene::Tab tab) {
+        return timeOpening([tab] { UI_LobbyScene::Find()->SelectTab(tab); });
+    };
 
-    select(UI_LobbyScene::Tab::Battle);
     Bench::Report("equipment.tab_first_open_ms", select(UI_LobbyScene::Tab::Equipment));
     select(UI_LobbyScene::Tab::Battle);
     Bench::Report("equipment.tab_open_ms", select(UI_LobbyScene::Tab::Equipment));
 
-    game.Run(0.5f);
     auto& list = *game.WaitFor("InventoryScrollView").Get<ScrollView>();
     std::vector<double> frames;
     for (int i = 0; i < SCROLLED_FRAMES; ++i)
@@ -42,5 +51,5 @@ BENCH("equipment") {
     Bench::Report("equipment.scroll_frame_ms", frames[frames.size() / 2]);
     Bench::Report("equipment.scroll_worst_frame_ms", frames.back());
 
-    Bench::Report("equipment.merge_open_ms", timeFrame([] { UI_MergePopup::Open(nullptr); }));
+    Bench::Report("equipment.merge_open_ms", timeOpening([] { UI_MergePopup::Open(nullptr); }));
 }

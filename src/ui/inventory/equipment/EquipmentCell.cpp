@@ -1,6 +1,6 @@
+#include "ui/inventory/equipment/EquipmentCell.h"
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
-#include "ui/inventory/equipment/EquipmentCell.h"
 
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"

@@ -1,7 +1,11 @@
 #include "ui/inventory/equipment/UI_EquipmentPopup.h"
 
 #include "data/DataManager.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -21,6 +25,9 @@
 REGISTER_COMPONENT(UI_EquipmentPopup);
 
 namespace {
+
+// How much larger than its own size a cell draws a picture.
+constexpr float CELL_PICTURE_SCALE = 1.15f;
 
 // The best first, and among equals the slots in their order.
 std::array<int, 3> SortKey(const Equipment& item, Define::EquipmentSortType sortType) {
@@ -52,14 +59,34 @@ bool UI_EquipmentPopup::Init() {
     });
     BindEvent(Buttons::MergeButton, &UI_EquipmentPopup::OnClickMergeButton);
     Get<EquipmentListOptions>(Objects::ListOptions).OnChanged.Subscribe(this, &UI_EquipmentPopup::OnListOptionsChanged);
-    // The cells are made while the lobby loads, so that the first visit is as quick as any other.
-    Refresh();
     return true;
 }
 
 void UI_EquipmentPopup::OnShow() {
     UI_Popup::OnShow();
     PopupOpenAnimation(GetObject(Objects::ContentObject));
+}
+
+void UI_EquipmentPopup::Rehearse() {
+    auto& compositor = World::Get<Compositor>();
+    if (!compositor.Present)
+        return;
+    const float pixelsPerUnit = Length(Canvas::ToPixels().X) * CELL_PICTURE_SCALE;
+    const auto decodePictures = [&](const auto& table) {
+        for (const auto& [id, row] : table)
+            if (const Sprite* sprite = Sprite::Find(row.SpriteName))
+                sprite->Region(pixelsPerUnit);
+    };
+    decodePictures(Managers::Data().EquipDataDic);
+    decodePictures(Managers::Data().MaterialDic);
+
+    GetNode().SetActive(true);
+    Refresh();
+    for (float scale : {0.8f, 1.f}) {
+        GetObject(Objects::ContentObject).LocalScale = Vec2(scale);
+        compositor.Compose();
+    }
+    GetNode().SetActive(false);
 }
 
 void UI_EquipmentPopup::SetInfo() {

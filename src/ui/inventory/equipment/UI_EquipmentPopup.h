@@ -12,6 +12,9 @@ public:
     bool Init() override;
     void OnShow() override;
 
+    // Fills and draws the hidden tab unseen. Making its cells and decoding its pictures takes several frames' time,
+    // which is better spent while the lobby loads than at the first visit or in the middle of a scroll.
+    void Rehearse();
     // Refresh, with the list back at its top.
     void SetInfo();
     void Refresh();

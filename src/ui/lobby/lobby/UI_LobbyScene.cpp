@@ -110,6 +110,8 @@ void UI_LobbyScene::OpenPanels() {
     AddTab(Tab::Shop, &UI_ShopPopup::Setup);
     _battlePopupUI = AddTab(Tab::Battle, &UI_BattlePopup::Refresh);
     _equipmentPopupUI = AddTab(Tab::Equipment, &UI_EquipmentPopup::SetInfo);
+    if (_equipmentPopupUI)
+        _equipmentPopupUI->Rehearse();
     _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);
 
     // Of these, a later one lies above an earlier one.
