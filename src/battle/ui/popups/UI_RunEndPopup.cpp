@@ -34,7 +34,7 @@ void UI_RunEndPopup::SetInfo() {
         if (const auto* material = Managers::Data().MaterialDic.Find(id))
             if (auto* cell = Managers::UI().MakeSubItem<UI_MaterialItem>(list))
                 cell->SetInfo(material->SpriteName, count);
-    GetObject(Objects::NoRewardObject).SetActive(_payout->Listed.empty());
+    GetObject(Objects::NoRewardObject).SetActive(_payout->Listed.empty() && _payout->Gold == 0);
 }
 
 void UI_RunEndPopup::OnClickStatisticsButton() {
