@@ -19,6 +19,7 @@
 #include "ui/inventory/shop/UI_ShopPopup.h"
 #include "ui/lobby/account/Links.h"
 #include "ui/lobby/account/UI_PlayerCreatePopup.h"
+#include "ui/lobby/lobby/GameRewardCount.h"
 #include "ui/lobby/lobby/RedDots.h"
 #include "ui/lobby/lobby/UI_StageProgress.h"
 
@@ -106,6 +107,7 @@ void UI_BattlePopup::Refresh() {
 
 void UI_BattlePopup::Redraw() {
     Managers::Game().AddSeasonPassLevelupCheck();
+    GameRewardCount::Store();
     ShowRedDots();
     ShowProfile();
     ShowSeasonPass();

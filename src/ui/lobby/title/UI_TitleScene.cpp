@@ -16,6 +16,7 @@
 #include "platform/SignIn.h"
 #include "state/GameManager.h"
 #include "state/TimeManager.h"
+#include "ui/lobby/lobby/GameRewardCount.h"
 #include "ui/lobby/title/UI_TermsPopup.h"
 
 REGISTER_COMPONENT(UI_TitleScene);
@@ -93,6 +94,7 @@ Task<> UI_TitleScene::OnLoginSucess(AuthResult identity) {
         co_return;
     GetObject(Objects::SigningInObject).SetActive(false);
     if (result == LoginResult::Ready) {
+        GameRewardCount::Restore();
         ShowStartButton();
         co_return;
     }
