@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "framework/Managers.h"
+#include "net/MailReward.h"
 #include "net/RequestCore.h"
 #include "state/GameManager.h"
 #include "state/Saturate.h"
@@ -27,6 +28,10 @@ struct RankersListPacket {
 
 } // namespace
 
+const Data::MaterialData* MailReward(const MailBoxPacket& mail) {
+    return Managers::Data().MaterialDic.Find(ToCount(Strings::ParseInt(mail.RewardItemID).value_or(0)));
+}
+
 Task<std::optional<std::vector<MailBoxPacket>>> WebManager::ReadMailbox() {
     if (RequestCore::Token().empty())
         co_return std::nullopt;
@@ -39,23 +44,26 @@ Task<std::optional<std::vector<MailBoxPacket>>> WebManager::ReadMailbox() {
     auto mails = reply.As<MailboxPacketList>()->MailBoxs;
     std::erase_if(mails, [](const MailBoxPacket& mail) { return mail.Content == DELETED_MAIL; });
     const auto unclaimed =
-        std::count_if(mails.begin(), mails.end(), [](const MailBoxPacket& mail) { return !mail.isClaim; });
+        std::count_if(mails.begin(), mails.end(), [](const MailBoxPacket& mail) { return !mail.isClaim && MailReward(mail); });
     Managers::Game().UpdateMailSummary(ToCount(std::ssize(mails)), ToCount(unclaimed));
     co_return mails;
 }
 
 Task<bool> WebManager::ClaimMail(MailBoxPacket mail) {
     // A reward that cannot be granted is not claimed, so that the mail is not used up.
-    const int itemId = ToCount(Strings::ParseInt(mail.RewardItemID).value_or(0));
+    const Data::MaterialData* reward = MailReward(mail);
     bool isClaimed = false;
-    if (Managers::Data().MaterialDic.Contains(itemId)) {
+    if (reward) {
         const auto request = RequestCore::Get().SendPostRequest("api/mailbox/updateclaim", Json::ToText(mail));
         const Reply reply = co_await request;
         isClaimed = reply.Succeeded();
     }
     Log::Write(LogLevel::Info, isClaimed ? "메일 정보 업데이트 성공" : "메일 정보 업데이트 실패");
-    if (isClaimed)
-        Managers::Game().AddMaterialItem(itemId, mail.RewardItemCount);
+    if (isClaimed) {
+        GameManager& game = Managers::Game();
+        game.AddMaterialItem(reward->DataId, mail.RewardItemCount);
+        game.UpdateMailSummary(game.MailTotalCount(), game.MailUnclaimedCount() - 1);
+    }
     co_return isClaimed;
 }
 

@@ -237,14 +237,25 @@ float TimeManager::CalculateBoxPerMinute(float perHour) const {
     return CalculateGoldPerMinute(perHour) / HOURS_PER_BOX_REWARD;
 }
 
+IdleReward TimeManager::OfflineReward(const Data::OfflineRewardData& data) const {
+    return {.Gold = WholePart(CalculateGoldPerMinute(static_cast<float>(data.Reward_Gold))),
+            .Exp = WholePart(CalculateExpPerMinute(static_cast<float>(data.Reward_Exp))),
+            .Scrolls = WholePart(CalculateScrollPerMinute(static_cast<float>(data.FastReward_Scroll))),
+            .Boxes = WholePart(CalculateBoxPerMinute(static_cast<float>(data.FastReward_Box)))};
+}
+
+IdleReward TimeManager::FastReward(const Data::OfflineRewardData& data) {
+    return {.Gold = ToCount(FAST_REWARD_HOURS * data.Reward_Gold),
+            .Exp = ToCount(FAST_REWARD_HOURS * data.Reward_Exp),
+            .Scrolls = ToCount(FAST_REWARD_HOURS * data.FastReward_Scroll),
+            .Boxes = ToCount(FAST_REWARD_HOURS * data.FastReward_Box / HOURS_PER_BOX_REWARD)};
+}
+
 Task<> TimeManager::GiveOfflineReward(const Data::OfflineRewardData& data) {
-    const int gold = WholePart(CalculateGoldPerMinute(static_cast<float>(data.Reward_Gold)));
-    const int exp = WholePart(CalculateExpPerMinute(static_cast<float>(data.Reward_Exp)));
-    const int scrolls = WholePart(CalculateScrollPerMinute(static_cast<float>(data.FastReward_Scroll)));
-    const int boxes = WholePart(CalculateBoxPerMinute(static_cast<float>(data.FastReward_Box)));
+    const IdleReward reward = OfflineReward(data);
     SetLastRewardTime(WallClock::Now());
     Managers::Game().AddLifetimeCount(MissionTarget::OfflineRewardGet);
-    GrantReward(gold, exp, scrolls, boxes);
+    GrantReward(reward);
 
     if (WebManager* web = WebIfSignedIn()) {
         auto update = web->LastTimeUpdateFromWebServerDB_LastRewardTime();
@@ -253,14 +264,14 @@ Task<> TimeManager::GiveOfflineReward(const Data::OfflineRewardData& data) {
 }
 
 void TimeManager::GiveFastOfflineReward(const Data::OfflineRewardData& data) {
-    const int exp = ToCount(FAST_REWARD_HOURS * data.Reward_Exp);
-    Log::Info("추가되는 경험치 : {}", exp);
+    const IdleReward reward = FastReward(data);
+    Log::Info("추가되는 경험치 : {}", reward.Exp);
     Managers::Game().AddLifetimeCount(MissionTarget::FastOfflineRewardGet);
-    GrantReward(ToCount(FAST_REWARD_HOURS * data.Reward_Gold), exp, ToCount(FAST_REWARD_HOURS * data.FastReward_Scroll),
-                ToCount(FAST_REWARD_HOURS * data.FastReward_Box / HOURS_PER_BOX_REWARD));
+    GrantReward(reward);
 }
 
-void TimeManager::GrantReward(int gold, int exp, int scrolls, int boxes) {
+void TimeManager::GrantReward(const IdleReward& reward) {
+    const auto [gold, exp, scrolls, boxes] = reward;
     GameManager& game = Managers::Game();
     const auto& materials = Managers::Data().MaterialDic;
     game.AddMissionProgress(MissionTarget::OfflineRewardGet);

@@ -9,6 +9,14 @@ namespace Data {
 struct OfflineRewardData;
 }
 
+// What an offline or a fast reward holds.
+struct IdleReward {
+    int Gold = 0;
+    int Exp = 0;
+    int Scrolls = 0;
+    int Boxes = 0;
+};
+
 // What the passing of time brings: stamina, the change of day and the offline reward. It goes by the device's clock,
 // and keeps its state in the preferences. A clock that is set back brings nothing until it has caught up.
 class TimeManager : public Component {
@@ -53,6 +61,9 @@ public:
     float CalculateExpPerMinute(float perHour) const { return CalculateGoldPerMinute(perHour); }
     float CalculateScrollPerMinute(float perHour) const { return CalculateGoldPerMinute(perHour); }
     float CalculateBoxPerMinute(float perHour) const;
+    // What the two functions after them would grant now.
+    IdleReward OfflineReward(const Data::OfflineRewardData& data) const;
+    static IdleReward FastReward(const Data::OfflineRewardData& data);
     // Grants what has accrued, at once. The task ends when the server has the new time.
     Task<> GiveOfflineReward(const Data::OfflineRewardData& data);
     // Grants five hours' worth. The caller takes the price.
@@ -63,7 +74,7 @@ public:
 private:
     Routine CoTick();
     void Tick(int64_t second);
-    void GrantReward(int gold, int exp, int scrolls, int boxes);
+    void GrantReward(const IdleReward& reward);
 
     RoutineHandle _loop;
 };

@@ -1,46 +1,22 @@
 #include "ui/lobby/lobby/RedDots.h"
 
-#include "data/DataManager.h"
 #include "framework/Managers.h"
-#include "state/AchievementManager.h"
 #include "state/GameManager.h"
-#include "state/TimeManager.h"
-
-using Define::MissionTarget;
-
-namespace {
-
-int MissionTargetValue(MissionTarget target) {
-    for (const auto& [id, mission] : Managers::Data().MissionDataDic)
-        if (mission.MissionTarget == target)
-            return mission.MissionTargetValue;
-    return 1;
-}
-
-bool IsUnclaimed(MissionTarget target, const MissionInfo& mission) {
-    if (target == MissionTarget::DailyComplete || target == MissionTarget::WeeklyComplete)
-        return mission.Progress > 0 && !(mission.IsRewarded && mission.IsRewarded2 && mission.IsRewarded3);
-    return !mission.IsRewarded && mission.Progress >= MissionTargetValue(target);
-}
-
-} // namespace
+#include "ui/lobby/progression/achievements/Achievements.h"
+#include "ui/lobby/progression/attendance/Attendance.h"
+#include "ui/lobby/progression/idle/IdleRewards.h"
+#include "ui/lobby/progression/missions/Missions.h"
 
 bool RedDots::HasOfflineRewardToClaim() {
-    return Managers::Time().TimeSinceLastReward() >= std::chrono::minutes(1);
+    return IdleRewards::CanClaimOffline();
 }
 
 bool RedDots::HasUnclaimedMissions() {
-    for (const auto& [target, mission] : Managers::Game().DicMission)
-        if (IsUnclaimed(target, mission))
-            return true;
-    return false;
+    return Missions::HasAnyToClaim();
 }
 
 bool RedDots::HasUnclaimedAchievements() {
-    for (const Data::AchievementData& row : Managers::Game().Achievements)
-        if (!row.IsRewarded && Managers::Achievement().GetProgressValue(row.MissionTarget) >= row.MissionTargetValue)
-            return true;
-    return false;
+    return Achievements::HasAnyToClaim();
 }
 
 bool RedDots::HasUnclaimedAccountPass() {
@@ -55,9 +31,7 @@ bool RedDots::HasUnclaimedAccountPass() {
 }
 
 bool RedDots::HasUnclaimedAttendance() {
-    const auto& received = Managers::Game().AttendanceReceived;
-    const int days = std::clamp(Managers::Time().AttendanceDay(), 0, static_cast<int>(received.size()));
-    return std::count(received.begin(), received.begin() + days, false) > 0;
+    return Attendance::HasAnyToClaim();
 }
 
 bool RedDots::HasUnclaimedMails() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Whether a progression screen has something waiting for the player.
+// Whether a progression screen has something waiting for the player. Each goes by the rule that its screen pays by.
 namespace RedDots {
 
 bool HasOfflineRewardToClaim();

@@ -22,6 +22,8 @@
 #include "ui/lobby/lobby/GameRewardCount.h"
 #include "ui/lobby/lobby/RedDots.h"
 #include "ui/lobby/lobby/UI_StageProgress.h"
+#include "ui/lobby/progression/attendance/UI_CheckOutPopup.h"
+#include "ui/lobby/progression/ranking/UI_RankingPopup.h"
 
 REGISTER_COMPONENT(UI_BattlePopup);
 
@@ -37,9 +39,8 @@ void ShowProgress(Slider& bar, int value, int max) {
 } // namespace
 
 int UI_BattlePopup::RankingTotal() {
-    const GameManager& game = Managers::Game();
-    return game.TotalMonsterKillCount / 10000 + game.TotalEliteKillCount / 10 + game.TotalBossKillCount +
-           game.GetMaxStageClearIndex();
+    using enum WebPacket::RankingType;
+    return UI_RankingPopup::OwnScore(MonsterKill) + UI_RankingPopup::OwnScore(Stage);
 }
 
 bool UI_BattlePopup::Init() {
@@ -190,7 +191,9 @@ Routine UI_BattlePopup::CoAutoOpenAttendance() {
         OpenAttendance();
 }
 
-void UI_BattlePopup::OpenAttendance() {}
+void UI_BattlePopup::OpenAttendance() {
+    Managers::UI().ShowPopupUI<UI_CheckOutPopup>();
+}
 
 Task<> UI_BattlePopup::TryRefreshMailSummary(bool force) {
     const bool isDue = force || Clock::RealTime() - _lastMailSummaryFetchTime >= MAIL_SUMMARY_FETCH_COOLDOWN;

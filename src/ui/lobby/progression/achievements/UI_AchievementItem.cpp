@@ -1,0 +1,27 @@
+#include "ui/lobby/progression/achievements/UI_AchievementItem.h"
+
+#include "data/DataManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/Managers.h"
+#include "state/AchievementManager.h"
+#include "ui/lobby/progression/achievements/Achievements.h"
+
+REGISTER_COMPONENT(UI_AchievementItem);
+
+void UI_AchievementItem::SetInfo(const Data::AchievementData& step) {
+    _achievementData = &step;
+    // The account's copy of the row may name a text that an update has since replaced.
+    Data::Goal goal = step;
+    if (const auto* row = Managers::Data().AchievementDataDic.Find(step.AchievementID))
+        goal.DescriptionTextID = row->DescriptionTextID;
+    Show(goal, Managers::Achievement().GetProgressValue(step.MissionTarget), Achievements::StateOf(step));
+}
+
+void UI_AchievementItem::OnClickGetButton() {
+    if (!_achievementData)
+        return;
+    const Data::AchievementData& step = *_achievementData;
+    const auto* next =
+        Achievements::ClaimStep(step) ? Managers::Achievement().GetNextAchievment(step.AchievementID) : nullptr;
+    SetInfo(next ? *next : step);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/lobby/progression/common/Claim.h"
+
+#include <array>
+
+// The rules of the attendance board. Days count from 1, and only the first ten and the milestones have a reward.
+namespace Attendance {
+
+constexpr int BOARD_DAYS = 10;
+constexpr std::array MILESTONES{15, 20, 30};
+
+// A day without a reward is always ahead.
+ClaimState StateOf(int day);
+bool HasAnyToClaim();
+// Does nothing unless the day is ready.
+void ClaimDay(int day);
+
+} // namespace Attendance
