@@ -13,6 +13,9 @@ duskring_tests(game-tests
     FOLDERS tests/support tests/data tests/framework tests/state tests/net tests/battle tests/ui tests/app tests/web
     LINK driver ${client})
 
+# A test sends mail with the operator's own program.
+add_dependencies(game-tests duskring-server)
+
 # Every script is a test. What scripts include ends in .steps.
 file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/scenarios/*.play)
 foreach(scenario ${scenarios})

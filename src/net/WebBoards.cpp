@@ -43,8 +43,8 @@ Task<std::optional<std::vector<MailBoxPacket>>> WebManager::ReadMailbox() {
     }
     auto mails = reply.As<MailboxPacketList>()->MailBoxs;
     std::erase_if(mails, [](const MailBoxPacket& mail) { return mail.Content == DELETED_MAIL; });
-    const auto unclaimed =
-        std::count_if(mails.begin(), mails.end(), [](const MailBoxPacket& mail) { return !mail.isClaim && MailReward(mail); });
+    const auto unclaimed = std::count_if(mails.begin(), mails.end(),
+                                         [](const MailBoxPacket& mail) { return !mail.isClaim && MailReward(mail); });
     Managers::Game().UpdateMailSummary(ToCount(std::ssize(mails)), ToCount(unclaimed));
     co_return mails;
 }

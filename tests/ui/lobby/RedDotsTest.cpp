@@ -10,7 +10,8 @@ namespace {
 class BattleTab : public GameFixture {};
 
 TEST_F(BattleTab, AMissionShowsItsDotFromItsGoalUntilItIsClaimed) {
-    Tables().MissionDataDic[1] = {{.MissionTarget = MissionTarget::StageEnter, .MissionTargetValue = 3}, 1, Define::MissionType::Daily};
+    Tables().MissionDataDic[1] = {
+        {.MissionTarget = MissionTarget::StageEnter, .MissionTargetValue = 3}, 1, Define::MissionType::Daily};
     for (auto& [target, mission] : Game().DicMission)
         mission = {};
     MissionInfo& mission = Game().DicMission.At(MissionTarget::StageEnter);

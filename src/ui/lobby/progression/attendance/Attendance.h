@@ -8,7 +8,7 @@
 namespace Attendance {
 
 constexpr int BOARD_DAYS = 10;
-constexpr std::array MILESTONES{15, 20, 30};
+inline constexpr std::array MILESTONES{15, 20, 30};
 
 // A day without a reward is always ahead.
 ClaimState StateOf(int day);

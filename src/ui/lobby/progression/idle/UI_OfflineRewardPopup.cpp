@@ -40,7 +40,8 @@ Routine UI_OfflineRewardPopup::CoTimeCheck() {
 void UI_OfflineRewardPopup::ShowTime() {
     const std::chrono::hh_mm_ss away(Managers::Time().TimeSinceLastReward());
     GetText(Texts::TotalTimeValueText)
-        .SetText(fmt::format("{:02}:{:02}:{:02}", away.hours().count(), away.minutes().count(), away.seconds().count()));
+        .SetText(
+            fmt::format("{:02}:{:02}:{:02}", away.hours().count(), away.minutes().count(), away.seconds().count()));
     const std::chrono::hh_mm_ss left(IdleRewards::TimeUntilOfflineReward());
     GetText(Texts::ClaimButtonText)
         .SetText(fmt::format("{:02}분 {:02}초", left.minutes().count(), left.seconds().count()));

@@ -22,7 +22,7 @@ std::string TimeLeft(WallTime due) {
     const auto days = std::chrono::floor<std::chrono::days>(left);
     const std::chrono::hh_mm_ss rest(left - days);
     return fmt::format("{0}일 {1}시간 {2}분 {3}초 남음", days.count(), rest.hours().count(), rest.minutes().count(),
-                      rest.seconds().count());
+                       rest.seconds().count());
 }
 
 } // namespace

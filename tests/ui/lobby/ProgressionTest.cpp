@@ -1,0 +1,117 @@
+// What the scenarios cannot reach by tapping: claims that no button offers, and answers that come late.
+
+#include "engine/core/Strings.h"
+#include "engine/http/Http.h"
+#include "engine/widgets/Toggle.h"
+#include "framework/ui/UI_EventHandler.h"
+#include "playtest/Playtest.h"
+#include "support/GameFixture.h"
+#include "ui/lobby/progression/achievements/Achievements.h"
+#include "ui/lobby/progression/idle/IdleRewards.h"
+#include "ui/lobby/progression/missions/Missions.h"
+
+#include <cstdlib>
+
+using Define::MissionTarget;
+using Define::MissionType;
+
+namespace {
+
+class Claims : public GameFixture {
+protected:
+    static const Data::MissionData& AddMission(int id, MissionType type, MissionTarget target, int goal) {
+        return Tables().MissionDataDic[id] = {{"", target, goal, Define::ID_DIA, 10}, id, type};
+    }
+};
+
+TEST_F(Claims, AMissionPaysSeasonPointsOnceAndNeverWithoutARecord) {
+    const auto& mission = AddMission(1, MissionType::Daily, MissionTarget::BossKill, 0);
+    Game().DicMission.Erase(MissionTarget::BossKill);
+    Missions::ClaimMission(mission);
+    EXPECT_EQ(Game().ItemCount(Define::ID_SEASONPASS), 0);
+
+    Game().DicMission[MissionTarget::BossKill] = {};
+    Missions::ClaimMission(mission);
+    Missions::ClaimMission(mission);
+    EXPECT_EQ(Game().ItemCount(Define::ID_SEASONPASS), 10);
+    EXPECT_EQ(Missions::Progress(MissionTarget::DailyComplete), 1);
+}
+
+TEST_F(Claims, ATierPaysOnceAndOnlyAfterThoseBelowItHaveOpened) {
+    int id = 0;
+    for (int goal : {1, 5, 2})
+        AddMission(++id, MissionType::DailyBonus, MissionTarget::DailyComplete, goal);
+    Game().DicMission[MissionTarget::DailyComplete].Progress = 2;
+    Game().DicMission[MissionTarget::WeeklyComplete].Progress = 9;
+    Game().SetDia(0);
+    for (size_t tier : {0, 0, 1, 2, 3})
+        Missions::ClaimTier(tier);
+    EXPECT_EQ(Game().Dia(), 10);
+    EXPECT_FALSE(Missions::HasAnyToClaim());
+}
+
+TEST_F(Claims, AnAchievementPaysOnceItsCounterIsThere) {
+    const Data::AchievementData& step = Game().Achievements.front();
+    EXPECT_FALSE(Achievements::ClaimStep(step));
+    Game().TotalBossKillCount = step.MissionTargetValue;
+    EXPECT_TRUE(Achievements::ClaimStep(step));
+    EXPECT_FALSE(Achievements::ClaimStep(step));
+}
+
+TEST_F(Claims, IdleRewardsNeedARowAndAUseLeft) {
+    Tables().OfflineRewardDataDic = {};
+    Time().SetLastRewardTime(WallClock::Now() - std::chrono::minutes(10));
+    Game().SetStamina(100);
+    Game().SetGold(0);
+    const auto claimEverything = [] {
+        for (int tries = 0; tries < 5; ++tries) {
+            IdleRewards::ClaimOffline();
+            IdleRewards::ClaimFastForStamina();
+            IdleRewards::ClaimFastForAd();
+        }
+    };
+    claimEverything();
+    EXPECT_EQ(Game().Stamina(), 100);
+
+    Tables().OfflineRewardDataDic[0] = {.Reward_Gold = 600};
+    claimEverything();
+    EXPECT_EQ(Game().Gold(), 100 + (3 + 1) * 5 * 600);
+    EXPECT_EQ(Game().Stamina(), 100 - 3 * 15);
+}
+
+TEST(Ranking, AnAnswerForAnotherBoardLeavesTheOwnRankAlone) {
+    Playtest game;
+    game.Execute("new-player Aria\ncleared 1\ntap Button_Ranking\nexpect MyRankingText 1");
+    World::Get<Http>().Responder = [](const HttpRequest& request) -> HttpResponse {
+        if (Strings::Contains(request.Url, "userranking?type=MonsterKill"))
+            return {};
+        const bool isOwnRank = Strings::Contains(request.Url, "userranking");
+        return {HttpResult::Success, 200, "", isOwnRank ? "7" : R"({"success":true,"rankerDatas":[]})"};
+    };
+    game.Allow("");
+    for (const char* toggle : {"Powoer_Rankgin_Toggle", "Hunting_Ranking_Toggle"})
+        Playtest::Find(toggle)->Get<Toggle>()->SetIsOn(true);
+    game.Execute("run 1\nexpect MyRankingText -\nwait Hunting_Ranking_ScrollView/EmptyObject 0");
+}
+
+TEST(Mail, TheOperatorsMailPaysOnceHoweverOftenItIsTapped) {
+    // A data folder of its own keeps the game on today's date, by which the operator's program dates the mail.
+    const TemporaryFolder folder;
+    Playtest::Options options;
+    options.Launch.DataFolder = folder.Path();
+    Playtest game(options);
+    game.Execute("new-player Aria\ncleared 1");
+    const std::string command = fmt::format("'{}' mail --data '{}' aria --title Keys --item 50203 --count 4",
+                                            (options.Launch.ContentFolder.parent_path() / "duskring-server").string(),
+                                            (folder.Path() / "server").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    game.Execute("tap MailBoxButton\nexpect UI_MailBoxItem[0]/MailBoxItemTitleText Keys");
+    for (int taps = 0; taps < 2; ++taps)
+        UI_EventHandler::Of(game.WaitFor("UI_MailBoxItem[0]/MailBoxItemButton")).OnClickHandler.Raise();
+    game.Execute("wait UI_RewardPopup\nrun 1\nstate /ItemDictionary/50203 4\n"
+                 "restart\nsign-in\ntap MailBoxButton\nwait UI_MailBoxItem[0]/MailBoxItemClaimed\n"
+                 "state /ItemDictionary/50203 4");
+}
+
+} // namespace
