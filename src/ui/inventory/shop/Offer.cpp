@@ -46,7 +46,7 @@ bool Offer::IsAffordable() const {
 }
 
 void Offer::Take(const Object& owner, std::function<void()> onTaken) const {
-    // It checks for itself, because two taps can both ask for an advertisement before either is rewarded.
+    // It checks for itself, because an advertisement may end on other terms than it began.
     const auto take = [offer = *this, owner = Handle<const Object>(&owner), onTaken = std::move(onTaken)] {
         if (!offer.IsAvailable())
             return;
@@ -56,6 +56,6 @@ void Offer::Take(const Object& owner, std::function<void()> onTaken) const {
     };
     if (!NeedsAd)
         take();
-    else if (IsAvailable())
+    else if (IsAvailable() && !Managers::Ads().IsShowing())
         Managers::Ads().ShowRewardedAd(take);
 }

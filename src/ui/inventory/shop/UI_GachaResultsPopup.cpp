@@ -117,9 +117,7 @@ Node* UI_GachaResultsPopup::MakeCard(const EquipmentPtr& item) {
     const EquipmentGrade grade = GradeOf(item);
     slot->LocalScale = Vec2(_items.size() == 1 ? LONE_CARD_SCALE : 1);
     slot->Require<UI_EquipItem>("UI_EquipItem").SetInfo(item, Define::UI_ItemParentType::GachaResultPopup);
-    Label& name = slot->Require<Label>("NameText");
-    name.SetTextId(item->EquipmentData->NameTextID);
-    name.SetColor(EquipmentUIColors::Of(grade).Name);
+    slot->Require<Label>("NameText").SetTextId(item->EquipmentData->NameTextID);
     slot->Require<Image>("Beams").SetColor(LightOf(grade).WithAlpha(grade >= EquipmentGrade::Rare ? 1 : 0));
     return &slot->Require("Card");
 }
