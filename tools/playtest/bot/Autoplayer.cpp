@@ -6,7 +6,9 @@
 #include "battle/ui/UI_Joystick.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/PointerRouter.h"
 #include "framework/ui/UIManager.h"
 #include "playtest/NodePath.h"
@@ -27,7 +29,7 @@ constexpr float POOR_HAND = 45;
 constexpr float SHOPPING_SOULS = 240;
 
 // What gets past the other popups, in the order it is tried. A tutorial takes a tap anywhere.
-constexpr std::string_view WAYS_ON[] = {"OpenButton", "SkipButton", "CloseButton", "ResumeButton", "BackgroundButton"};
+constexpr std::string_view WAYS_ON[] = {"CloseButton", "ResumeButton", "BackgroundButton"};
 
 Node* Shown(std::string_view name) {
     return Managers::UI().Root().Find(name, false);
@@ -129,6 +131,12 @@ bool Autoplayer::Shop() {
 void Autoplayer::AnswerPopup(Node& popup) {
     if (popup.Name() == "UI_SkillSelectPopup")
         return ChooseCard(popup);
+    // An elite's box is opened, unless its picture gives it away as a mimic.
+    if (const Node* box = popup.Find("GatchaBox", false)) {
+        const bool isMimic = box->Get<Image>()->GetSprite() == Sprite::Find("Box_05_1");
+        Tap(popup.Find(isMimic ? "ActtackButton" : "OpenButton", false));
+        return;
+    }
     for (const std::string_view name : WAYS_ON)
         if (Tap(popup.Find(name, false)))
             return;
