@@ -88,7 +88,7 @@ TEST(Ranking, AnAnswerForAnotherBoardLeavesTheOwnRankAlone) {
         const bool isOwnRank = Strings::Contains(request.Url, "userranking");
         return {HttpResult::Success, 200, "", isOwnRank ? "7" : R"({"success":true,"rankerDatas":[]})"};
     };
-    game.Allow("");
+    game.Allow("CoSendWebRequest Failed");
     for (const char* toggle : {"Powoer_Rankgin_Toggle", "Hunting_Ranking_Toggle"})
         Playtest::Find(toggle)->Get<Toggle>()->SetIsOn(true);
     game.Execute("run 1\nexpect MyRankingText -\nwait Hunting_Ranking_ScrollView/EmptyObject 0");

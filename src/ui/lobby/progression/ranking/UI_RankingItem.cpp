@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/text/Unicode.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/Managers.h"
@@ -38,5 +39,6 @@ void UI_RankingItem::SetInfo(const WebPacket::RankerData& ranker, int ranking) {
     GetImage(Images::CharacterIconImage).SetSprite(hasPicture ? ranker.CharacterIcon : "Character_Icon");
     GetText(Texts::RankingNameText).SetPlainText(ranker.username);
     GetText(Texts::RankingScoreText).SetText(std::to_string(ranker.score));
-    GetObject(Objects::OwnRowObject).SetActive(ranker.username == Managers::Game().UserName);
+    GetObject(Objects::OwnRowObject)
+        .SetActive(Unicode::ToLower(ranker.username) == Unicode::ToLower(Managers::Game().UserName));
 }
