@@ -18,6 +18,8 @@ void LobbyScene::Init() {
     World::Get<Device>().SetKeepScreenAwake(false);
     Managers::Sound().Play(Define::Sound::Bgm, "Bgm_Lobby");
     Managers::Time().CalcOfflineStamina();
+    // Left to the timer, the first minute of a new day would show yesterday's offers and lose its mission progress.
+    Managers::Time().CheckAttendance();
     if (screen)
         screen->Open();
 }
