@@ -29,8 +29,7 @@ constexpr float MONSTER_HEALTH = 8;
 constexpr float AREA_PER_MONSTER = 1.8f;
 constexpr int SETTLING_FRAMES = 300;
 constexpr int ROUNDS = 3;
-constexpr int BLOCKS = 20;
-constexpr int FRAMES_PER_BLOCK = 24;
+constexpr int MEASURED_FRAMES = 480;
 
 // The thread's own time, which other programs on the machine do not add to.
 template <class Action>
@@ -127,40 +126,48 @@ private:
     float _health = 0;
 };
 
-// Times steps of Box2D alone, on circles that stand and press where the monsters do now.
-void TimeBareSteps(Samples& samples) {
-    b2World world({0, 0});
-    world.SetContinuousPhysics(false);
-    world.SetAllowSleeping(false);
-    const auto add = [&](const CreatureController& creature, b2BodyType type, Vec2 velocity) {
-        b2BodyDef body;
-        body.type = type;
-        body.position = ToBox2d(creature.Position());
-        body.fixedRotation = true;
-        NativeShape circle({.Radius = creature.ColliderRadius()});
-        b2Body* made = world.CreateBody(&body);
-        made->CreateFixture(&circle.Get(), 1)->SetFriction(0);
-        return std::pair(made, ToBox2d(velocity));
-    };
-    const PlayerController& player = *Managers::Game().Player;
-    std::vector crowd{add(player, b2_staticBody, Vec2(0))};
-    Managers::Object().Monsters.ForEach([&](MonsterController& monster) {
-        const Vec2 heading = Normalized(player.Position() - monster.Position());
-        if (!monster.IsDead())
-            crowd.push_back(add(monster, b2_dynamicBody, heading * monster.MoveSpeed()));
-    });
-
-    // The first steps find the contacts, which a running world has already.
-    for (int step = -4; step < 10; ++step) {
-        for (const auto& [body, velocity] : crowd)
-            body->SetLinearVelocity(velocity);
-        const double time = Milliseconds([&] {
-            world.Step(Clock::PHYSICS_STEP, PhysicsWorld::VELOCITY_ITERATIONS, PhysicsWorld::POSITION_ITERATIONS);
-        });
-        if (step >= 0)
-            samples.push_back(time);
+// Box2D alone, with a circle for each monster that stands and presses where the monster does. It lives as long as the
+// battle, so that its contacts come and go as the battle's do.
+class BareCrowd {
+public:
+    BareCrowd() {
+        _world.SetContinuousPhysics(false);
+        _world.SetAllowSleeping(false);
+        _world.SetAutoClearForces(false);
     }
-}
+
+    // Only the step itself is timed.
+    double Step() {
+        const PlayerController& player = *Managers::Game().Player;
+        Follow(player, Vec2(0));
+        Managers::Object().Monsters.ForEach([&](MonsterController& monster) {
+            const bool isChasing = monster.CreatureState() == Define::CreatureState::Moving;
+            Follow(monster, Normalized(player.Position() - monster.Position()) * (isChasing ? monster.MoveSpeed() : 0));
+        });
+        return Milliseconds([&] {
+            _world.Step(Clock::PHYSICS_STEP, PhysicsWorld::VELOCITY_ITERATIONS, PhysicsWorld::POSITION_ITERATIONS);
+        });
+    }
+
+private:
+    void Follow(const CreatureController& creature, Vec2 velocity) {
+        b2Body*& body = _bodies[&creature];
+        if (!body) {
+            b2BodyDef definition;
+            definition.type = creature.IsMonster() ? b2_dynamicBody : b2_kinematicBody;
+            definition.position = ToBox2d(creature.Position());
+            definition.fixedRotation = true;
+            body = _world.CreateBody(&definition);
+            body->CreateFixture(&NativeShape({.Radius = creature.ColliderRadius()}).Get(), 1)->SetFriction(0);
+        }
+        body->SetTransform(ToBox2d(creature.Position()), 0);
+        body->SetEnabled(!creature.IsDead());
+        body->SetLinearVelocity(ToBox2d(velocity));
+    }
+
+    b2World _world{{0, 0}};
+    std::unordered_map<const CreatureController*, b2Body*> _bodies;
+};
 
 size_t ObjectsCreated() {
     return World::Current().NodesCreated() + World::Get<PhysicsWorld>().BodiesCreated();
@@ -182,15 +189,15 @@ BENCH("battle") {
         const size_t before = ObjectsCreated();
         Samples frames;
         Samples steps;
-        for (int block = 0; block < BLOCKS; ++block) {
+        BareCrowd crowd;
+        for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
             Siege::TrimDrops();
-            for (int frame = 0; frame < FRAMES_PER_BLOCK; ++frame)
-                frames.push_back(siege.Frame());
-            if (!isLarge)
-                TimeBareSteps(steps);
+            frames.push_back(siege.Frame());
+            steps.push_back(crowd.Step());
         }
         KeepLeast(isLarge ? large : small, frames);
-        KeepLeast(bare, steps);
+        if (!isLarge)
+            KeepLeast(bare, steps);
         created += ObjectsCreated() - before;
         drawCalls = std::max(drawCalls, siege.DrawCalls);
     }
