@@ -31,6 +31,18 @@ TEST_F(Creatures, MonstersTakeTheirStrengthFromStageAndWaveAndChase) {
     EXPECT_EQ(boss.Position(), Vec2(0, 40));
 }
 
+TEST_F(Creatures, AMonsterJammedOutOfSightMovesOnOnceTheWayIsFree) {
+    Tables().CreatureDic[MONSTER].MoveSpeed = 4;
+    Enter();
+    BossController& obstacle = SpawnAt<BossController>({30, 0}, BOSS);
+    const MonsterController& monster = SpawnAt({33, 0});
+    RunSeconds(3);
+    EXPECT_GT(monster.Position().x, 32);
+    obstacle.OnDead();
+    RunSeconds(2);
+    EXPECT_LT(monster.Position().x, 29);
+}
+
 TEST_F(Creatures, ContactHurtsTenTimesASecondAndNeverHeals) {
     Enter();
     Player().Stats().DamageReduction = 0.5f;

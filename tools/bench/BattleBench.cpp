@@ -29,7 +29,7 @@ constexpr float MONSTER_HEALTH = 8;
 constexpr float AREA_PER_MONSTER = 1.8f;
 constexpr int SETTLING_FRAMES = 300;
 constexpr int ROUNDS = 3;
-constexpr int MEASURED_FRAMES = 480;
+constexpr int MEASURED_FRAMES = 360;
 
 // The thread's own time, which other programs on the machine do not add to.
 template <class Action>

@@ -32,6 +32,12 @@ constexpr float SHRINK_TIME = 0.2f;
 // A monster right above or below the player would otherwise turn round at every jostle.
 constexpr float FACING_SLACK = 0.25f;
 
+// A monster is jammed when it is out of sight and makes less than this share of its speed.
+constexpr float JAM_DISTANCE = 26;
+constexpr float JAM_PROGRESS = 0.25f;
+constexpr int JAM_TRYING_STEPS = 5;
+constexpr int JAM_WAITING_STEPS = 40;
+
 } // namespace
 
 void MonsterController::OnDamaged(BaseController* attacker, SkillBase* skill, float damage) {
@@ -88,6 +94,8 @@ void MonsterController::OnPhysicsStep() {
         return;
     const Vec2 position = Position();
     const Vec2 toPlayer = player->Position() - position;
+    if (WaitsInJam(toPlayer))
+        return;
     if (std::abs(toPlayer.x) > FACING_SLACK)
         Sprite->FlipX = toPlayer.x > 0;
     if (CreatureState() == State::Moving || CreatureState() == State::OnDamaged) {
@@ -121,6 +129,8 @@ void MonsterController::InitCreatureStat(bool) {
 
 void MonsterController::OnSpawned() {
     SetCreatureState(State::Moving);
+    _jammedSteps = 0;
+    RigidBody->SetType(Body::Type::Dynamic);
     RigidBody->SetSimulated(true);
     GetNode().LocalScale = _fullScale;
     const GameManager& game = Managers::Game();
@@ -147,6 +157,19 @@ void MonsterController::Reward() {
             SpawnGem(*gem, Position());
     if (Random::Value() < Define::STAGE_SOULDROP_RATE)
         Managers::Object().Spawn<SoulController>(Position());
+}
+
+// The back of a huge crowd only squashes its front, and solving that is most of a frame. So a jammed monster stands
+// firm for a moment before it tries again.
+bool MonsterController::WaitsInJam(Vec2 toPlayer) {
+    const bool wasWaiting = _jammedSteps >= JAM_TRYING_STEPS;
+    const bool isJammed = LengthSquared(toPlayer) > JAM_DISTANCE * JAM_DISTANCE && CreatureState() == State::Moving &&
+        glm::dot(RigidBody->Stride(), Normalized(toPlayer)) < JAM_PROGRESS * _moveSpeed * Clock::PHYSICS_STEP;
+    _jammedSteps = isJammed ? (_jammedSteps + 1) % (JAM_TRYING_STEPS + JAM_WAITING_STEPS) : 0;
+    const bool isWaiting = _jammedSteps >= JAM_TRYING_STEPS;
+    if (isWaiting != wasWaiting)
+        RigidBody->SetType(isWaiting ? Body::Type::Kinematic : Body::Type::Dynamic);
+    return isWaiting;
 }
 
 void MonsterController::InvokeMonsterData() {

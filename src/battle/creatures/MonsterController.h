@@ -38,6 +38,7 @@ protected:
 
 private:
     bool IsPlain() const { return ObjectType == Define::ObjectType::Monster; }
+    bool WaitsInJam(Vec2 toPlayer);
     void InvokeMonsterData();
     Routine CoAnnounce();
     Routine CoContactDamage();
@@ -49,6 +50,8 @@ private:
     float _maxHp = 0;
     float _atk = 0;
     float _moveSpeed = 0;
+    // How many steps in a row it has been stuck far from the player.
+    int _jammedSteps = 0;
     RoutineHandle _coDotDamage;
     RoutineHandle _knockbackRoutine;
 };

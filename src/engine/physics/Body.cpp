@@ -9,6 +9,21 @@
 
 REGISTER_COMPONENT(Body);
 
+namespace {
+
+b2BodyType ToBox2d(Body::Type type) {
+    return type == Body::Type::Dynamic ? b2_dynamicBody : type == Body::Type::Kinematic ? b2_kinematicBody : b2_staticBody;
+}
+
+} // namespace
+
+void Body::SetType(Type type) {
+    if (std::exchange(_type, type) == type || !_body)
+        return;
+    _body->SetType(ToBox2d(type));
+    ApplyMass();
+}
+
 void Body::SetSimulated(bool simulated) {
     _isSimulated = simulated;
     _target.reset();
@@ -26,9 +41,7 @@ void Body::OnShow() {
     PhysicsWorld& physics = World::Get<PhysicsWorld>();
     if (!_body) {
         b2BodyDef definition;
-        definition.type = _type == Type::Dynamic     ? b2_dynamicBody
-                          : _type == Type::Kinematic ? b2_kinematicBody
-                                                     : b2_staticBody;
+        definition.type = ToBox2d(_type);
         definition.fixedRotation = true;
         _body = physics.CreateBody(definition);
         ApplyMass();

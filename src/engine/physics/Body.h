@@ -26,6 +26,12 @@ public:
     // The next step heads for this point instead of following Velocity. Solids in the way still stop the body.
     void MovePosition(Vec2 target) { _target = target; }
 
+    // How far the last step moved the node within its parent.
+    Vec2 Stride() const { return _stride; }
+
+    // Ends the body's contacts; those that still hold begin anew. Bodies that are not dynamic cost next to nothing.
+    void SetType(Type type);
+
     // A body that is not simulated stands still, and its colliders touch nothing.
     bool IsSimulated() const { return _isSimulated; }
     void SetSimulated(bool simulated);
@@ -51,7 +57,7 @@ private:
     b2Body* _body = nullptr;
     int _index = -1;
     std::optional<Vec2> _target;
-    // Where the body and the node last agreed, and how far the last step moved the node within its parent.
+    // Where the body and the node last agreed.
     Vec2 _position{0};
     float _rotation = 0;
     Vec2 _steppedLocalPosition{0};
