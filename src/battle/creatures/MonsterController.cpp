@@ -163,7 +163,8 @@ void MonsterController::Reward() {
 // firm for a moment before it tries again.
 bool MonsterController::WaitsInJam(Vec2 toPlayer) {
     const bool wasWaiting = _jammedSteps >= JAM_TRYING_STEPS;
-    const bool isJammed = LengthSquared(toPlayer) > JAM_DISTANCE * JAM_DISTANCE && CreatureState() == State::Moving &&
+    const bool isJammed =
+        LengthSquared(toPlayer) > JAM_DISTANCE * JAM_DISTANCE && CreatureState() == State::Moving &&
         glm::dot(RigidBody->Stride(), Normalized(toPlayer)) < JAM_PROGRESS * _moveSpeed * Clock::PHYSICS_STEP;
     _jammedSteps = isJammed ? (_jammedSteps + 1) % (JAM_TRYING_STEPS + JAM_WAITING_STEPS) : 0;
     const bool isWaiting = _jammedSteps >= JAM_TRYING_STEPS;

@@ -12,7 +12,9 @@ REGISTER_COMPONENT(Body);
 namespace {
 
 b2BodyType ToBox2d(Body::Type type) {
-    return type == Body::Type::Dynamic ? b2_dynamicBody : type == Body::Type::Kinematic ? b2_kinematicBody : b2_staticBody;
+    return type == Body::Type::Dynamic     ? b2_dynamicBody
+           : type == Body::Type::Kinematic ? b2_kinematicBody
+                                           : b2_staticBody;
 }
 
 } // namespace
