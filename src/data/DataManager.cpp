@@ -1,43 +1,15 @@
 #include "data/DataManager.h"
 
+#include "data/TableLoader.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/core/Json.h"
 #include "engine/scene/World.h"
 
 namespace {
 
-[[noreturn]] void Fail(std::string_view table, std::string_view problem) {
-    throw std::runtime_error(fmt::format("table {}: {}", table, problem));
-}
-
-JsonValue ReadList(std::string_view table, std::string_view list) {
-    const auto* asset = World::Get<AssetStore>().Get<TextAsset>(table);
-    if (!asset)
-        Fail(table, "it is not among the assets");
-    std::string error;
-    const auto json = JsonValue::Parse(asset->Text, &error);
-    if (!json)
-        Fail(table, error);
-    JsonValue rows = json->Member(list);
-    if (!json->IsObject() || !(rows.IsNull() || rows.IsArray()))
-        Fail(table, fmt::format("expected an object with the list {}", list));
-    return rows;
-}
-
+// Rows are assigned in place, so that pointers to them outlast a second load.
 template <class Key, class Row, class KeyField>
 void LoadJson(std::string_view table, std::string_view list, KeyField keyField, OrderedMap<Key, Row>& dictionary) {
-    const JsonValue rows = ReadList(table, list);
-    OrderedMap<Key, Row> loaded;
-    for (size_t i = 0; i < rows.Size(); ++i) {
-        Row row;
-        const auto errors = Json::FromValue(rows.At(i), row);
-        if (!errors.empty())
-            Fail(table, fmt::format("row {}: {}", i + 1, errors.front()));
-        const Key key = row.*keyField;
-        if (!loaded.Add(key, std::move(row)))
-            Fail(table, fmt::format("row {}: the key {} is used twice", i + 1, Json::detail::KeyText(key)));
-    }
-    for (auto& [key, row] : loaded)
+    for (auto& [key, row] : Data::TableLoader<Row, Key>{list, keyField}.MakeDict(table))
         dictionary[key] = std::move(row);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "state/GameManager.h"
+#include "state/TimeManager.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ Task<CreatePlayerResult> WebManager::CreatePlayer(std::string typedName) {
 
     Managers::Game().UserName = typedName;
     KeepToken(std::string(reply.Value.Member("jwt").AsString().value_or(packet.jwt)));
+    Managers::Time().StartNewAccount();
     CreateAll();
     co_return CreatePlayerResult::Created;
 }

@@ -28,14 +28,23 @@ void AchievementManager::Init() {
 void AchievementManager::Check(MissionTarget target) {
     const int progress = GetProgressValue(target);
     bool hasCompletedAny = false;
-    for (auto& row : Managers::Game().Achievements) {
-        if (row.MissionTarget != target || row.IsCompleted || progress < row.MissionTargetValue)
-            continue;
-        row.IsCompleted = hasCompletedAny = true;
-        OnAchievementCompleted.Raise(row);
-    }
+    for (auto& row : Managers::Game().Achievements)
+        if (row.MissionTarget == target && progress >= row.MissionTargetValue)
+            hasCompletedAny |= Complete(row);
     if (hasCompletedAny)
         Managers::Game().SaveGame();
+}
+
+void AchievementManager::CompleteAchievement(int dataId) {
+    if (auto* row = FindRow(dataId); row && Complete(*row))
+        Managers::Game().SaveGame();
+}
+
+bool AchievementManager::Complete(Data::AchievementData& row) {
+    if (std::exchange(row.IsCompleted, true))
+        return false;
+    OnAchievementCompleted.Raise(row);
+    return true;
 }
 
 void AchievementManager::CheckAll() {

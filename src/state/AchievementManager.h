@@ -14,6 +14,8 @@ public:
     void Check(Define::MissionTarget target);
     // The same for every target.
     void CheckAll();
+    // Completes that row, whatever its counter says, and saves.
+    void CompleteAchievement(int dataId);
     int GetProgressValue(Define::MissionTarget missionTarget) const;
 
     // After a CheckAll, one row of each chain: its first that is not claimed, or else its last.
@@ -24,4 +26,8 @@ public:
     void RewardedAchievement(int dataId);
 
     Event<const Data::AchievementData&> OnAchievementCompleted;
+
+private:
+    // False if it was complete already.
+    bool Complete(Data::AchievementData& row);
 };

@@ -45,6 +45,13 @@ Equipment::Refund Equipment::ResetToLevel1AndRefund() {
     return refund;
 }
 
+void Equipment::SetClientId(std::string clientId) {
+    if (ClientId.empty())
+        ClientId = std::move(clientId);
+    else
+        Log::Warning("[Equipment] ClientId already set ({}). Ignored: {}", ClientId, clientId);
+}
+
 void Equipment::ForceSetClientId(std::string clientId) {
     if (!clientId.empty())
         ClientId = std::move(clientId);

@@ -30,6 +30,8 @@ public:
     // Goes down to level 1 and says what the levels had cost. The caller grants it.
     Refund ResetToLevel1AndRefund();
 
+    // Only for an item that has none; otherwise it warns.
+    void SetClientId(std::string clientId);
     // Each ignores a value that is no id: empty, or not above 0.
     void ForceSetClientId(std::string clientId);
     void ConfirmServerId(int ownedEquipmentDbId);

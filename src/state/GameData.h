@@ -63,6 +63,8 @@ struct GameData : DailyCounters {
     OrderedMap<Define::EquipmentType, EquipmentPtr> EquippedEquipments;
     // The count of each material held, except gold, dia, stamina and experience. None held, no entry.
     OrderedMap<int, int> ItemDictionary;
+    // Reserved in the save file; always empty.
+    OrderedMap<int, int> LevelDictionary;
 
     ContinueData ContinueInfo;
     // Of these two, only WaveIndex is used.
@@ -94,11 +96,12 @@ struct GameData : DailyCounters {
            AccountRarePass, AccountEpicPass, SeasonRarePass, SeasonEpicPass, CommonGachaOpenCount,
            AdvancedGachaOpenCount, FastRewardCount, OfflineRewardCount, TotalMonsterKillCount, TotalEliteKillCount,
            TotalBossKillCount, Achievements, AttendanceReceived, BGMOn, EffectSoundOn, JoystickType, Characters,
-           OwnedEquipments, EquippedEquipments, ItemDictionary, ContinueInfo, ContinueChallengeMainInfo,
-           ContinueChallengeSuperInfo, CurrentStage, CurrentStageChallengeMain, CurrentStageChallengeSuper,
-           DicStageClearInfo, DicStageClearSuperInfo, DicAccountPassClearInfo, DicSeasonPassClearInfo, DicMission,
-           UserUpgrades, UserDNAUpgrades, DailyShopMaterialData, DailyShopEquipmentData, DicDailyShopEquipmentData,
-           DicDailyShopMaterialData, MailBoxFreeAdsCount, GachaCountAdsAnvanced, GachaCountAdsCommon, GoldCountAds,
-           RebirthCountAds, DiaCountAds, FreeDiaCount, StaminaCountAds, FastRewardCountAds, FastRewardCountStamina,
-           SkillRefreshCountAds, RemainsStaminaByDia, BronzeKeyCountAds);
+           OwnedEquipments, EquippedEquipments, ItemDictionary, LevelDictionary, ContinueInfo,
+           ContinueChallengeMainInfo, ContinueChallengeSuperInfo, CurrentStage, CurrentStageChallengeMain,
+           CurrentStageChallengeSuper, DicStageClearInfo, DicStageClearSuperInfo, DicAccountPassClearInfo,
+           DicSeasonPassClearInfo, DicMission, UserUpgrades, UserDNAUpgrades, DailyShopMaterialData,
+           DailyShopEquipmentData, DicDailyShopEquipmentData, DicDailyShopMaterialData, MailBoxFreeAdsCount,
+           GachaCountAdsAnvanced, GachaCountAdsCommon, GoldCountAds, RebirthCountAds, DiaCountAds, FreeDiaCount,
+           StaminaCountAds, FastRewardCountAds, FastRewardCountStamina, SkillRefreshCountAds, RemainsStaminaByDia,
+           BronzeKeyCountAds);
 };

@@ -46,8 +46,9 @@ public:
     void SetGold(int64_t value);
     void SetDia(int64_t value);
     void SetSoul(int64_t value);
-    // These cannot overflow, as `SetGold(Gold() + amount)` could. A negative amount spends.
-    void AddStamina(int64_t amount) { SetStamina(Stamina() + amount); }
+    // These cannot overflow, as `SetGold(Gold() + amount)` could. A negative amount spends; spending from
+    // full stamina starts the recharge.
+    void AddStamina(int64_t amount);
     void AddGold(int64_t amount) { SetGold(Gold() + amount); }
     void AddDia(int64_t amount) { SetDia(Dia() + amount); }
     // Raised by the setters above.
@@ -62,6 +63,8 @@ public:
     // Grants by the row's type, and opens a random equipment box. Exp, Pass, the other boxes and the enchant stones
     // grant nothing this way.
     void ExchangeMaterial(const Data::MaterialData& material, int count);
+    // Five grants of 30, each of any material from the keys on. Saves.
+    void GenerateRandomMaterials();
 
     // The account. Levels stop at the last row of their table.
 
@@ -103,6 +106,8 @@ public:
 
     // A new item, marked as new. The key "None" gives null.
     EquipmentPtr AddEquipment(const std::string& key);
+    // Draws a line, a slot, a model and a grade, and adds that item if there is one.
+    void GenerateRandomEquipment();
     // The server is not told. Saves.
     EquipmentPtr AddEquipmentLocalOnly(const std::string& key, std::string clientId, int level);
     void EquipItem(Define::EquipmentType type, EquipmentPtr equipment);

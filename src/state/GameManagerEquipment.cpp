@@ -12,6 +12,7 @@ namespace {
 
 // What the tables write where there is no item.
 constexpr std::string_view NO_ITEM = "None";
+constexpr int MODELS_PER_LINE = 3;
 
 void SendUpdate(const EquipmentPtr& item) {
     if (WebManager* web = WebIfSignedIn())
@@ -57,6 +58,15 @@ void GameManager::SetBaseEquipment() {
 
 EquipmentPtr GameManager::AddEquipment(const std::string& key) {
     return key == NO_ITEM ? nullptr : Own(key, false);
+}
+
+void GameManager::GenerateRandomEquipment() {
+    const char line = EnumName(Util::GetRandomEnumValue<GachaRarity>()).front();
+    const auto slot = static_cast<int>(Util::GetRandomEnumValue<EquipmentType>());
+    const auto grade = static_cast<int>(Util::GetRandomEnumValue<EquipmentGrade>());
+    const std::string key = fmt::format("{}{}{:02}{:02}", line, slot, Random::Range(1, MODELS_PER_LINE + 1), grade);
+    if (Managers::Data().EquipDataDic.Contains(key))
+        AddEquipment(key);
 }
 
 EquipmentPtr GameManager::Own(const std::string& key, bool isEquipped) {

@@ -5,10 +5,16 @@
 #include "state/GameManager.h"
 #include "state/Saturate.h"
 #include "state/SignedIn.h"
+#include "state/TimeManager.h"
 
 using namespace Define;
 
 namespace {
+
+// The rows before this one are the currencies and the scrolls.
+constexpr int FIRST_RANDOM_MATERIAL_ROW = 11;
+constexpr int RANDOM_MATERIAL_GRANTS = 5;
+constexpr int RANDOM_MATERIAL_COUNT = 30;
 
 std::vector<std::string> RandomBoxContents() {
     std::vector<std::string> codes;
@@ -27,6 +33,13 @@ bool IsKeptInInventory(MaterialType type) {
 
 void GameManager::SetStamina(int64_t value) {
     SetBalance(GameData::Stamina, value);
+}
+
+void GameManager::AddStamina(int64_t amount) {
+    const bool wasFull = Stamina() >= MAX_STAMINA;
+    SetStamina(Stamina() + amount);
+    if (wasFull && Stamina() < MAX_STAMINA)
+        Managers::Time().RestartRecharge();
 }
 
 void GameManager::SetGold(int64_t value) {
@@ -105,4 +118,13 @@ void GameManager::ExchangeMaterial(const Data::MaterialData& material, int count
         for (int i = 0; i < count; ++i)
             AddEquipment(Random::Pick(codes));
     }
+}
+
+void GameManager::GenerateRandomMaterials() {
+    std::vector<int> ids;
+    for (int position = 0; const auto& [id, row] : Managers::Data().MaterialDic)
+        if (position++ >= FIRST_RANDOM_MATERIAL_ROW)
+            ids.push_back(id);
+    for (int i = 0; i < RANDOM_MATERIAL_GRANTS && !ids.empty(); ++i)
+        AddMaterialItem(Random::Pick(ids), RANDOM_MATERIAL_COUNT);
 }

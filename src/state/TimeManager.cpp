@@ -20,6 +20,7 @@ constexpr std::string_view STAMINA_TIME = "StaminaTime";
 constexpr std::string_view LAST_LOGIN = "LastLoginTime";
 constexpr std::string_view LAST_REWARD = "LastRewardTime";
 constexpr std::string_view LAST_STAMINA = "LastGeneratedStaminaTime";
+constexpr std::array TIMES{LAST_LOGIN, LAST_REWARD, LAST_STAMINA};
 
 constexpr std::chrono::seconds RECHARGE_INTERVAL{STAMINA_RECHARGE_INTERVAL};
 constexpr int SECONDS_PER_DAY_CHECK = 60;
@@ -93,8 +94,9 @@ Routine TimeManager::CoTick() {
 void TimeManager::Tick(int64_t second) {
     const float countdown = StaminaTime() - 1;
     SetStaminaTime(countdown > 0 ? countdown : STAMINA_RECHARGE_INTERVAL);
+    // A point that falls due between the sign-in and the lobby must not wipe out those of the time away.
     if (countdown <= 0)
-        RechargeStamina();
+        RechargeStamina(std::max(PointsDue(), 1));
     if (second % SECONDS_PER_DAY_CHECK == 0)
         CheckAttendance();
 }
@@ -141,9 +143,15 @@ void TimeManager::SetLastGeneratedStaminaTime(WallTime time) {
 }
 
 void TimeManager::StartMissingTimes() {
-    for (const auto key : {LAST_LOGIN, LAST_REWARD, LAST_STAMINA})
+    for (const auto key : TIMES)
         if (!StoredTime(key))
             StoreTime(key, WallClock::Now());
+}
+
+void TimeManager::StartNewAccount() {
+    SetAttendanceDay(1);
+    for (const auto key : TIMES)
+        StoreTime(key, WallClock::Now());
 }
 
 void TimeManager::RechargeStamina(int count) {
@@ -159,8 +167,19 @@ void TimeManager::RechargeStamina(int count) {
     }
 }
 
+void TimeManager::RestartRecharge() {
+    SetStaminaTime(STAMINA_RECHARGE_INTERVAL);
+    SetLastGeneratedStaminaTime(WallClock::Now());
+    if (WebManager* web = WebIfSignedIn())
+        web->LastTimeUpdateFromWebServerDB_LastGeneratedStaminaTime();
+}
+
+int TimeManager::PointsDue() const {
+    return ToCount(TimeSinceLastStamina() / RECHARGE_INTERVAL);
+}
+
 void TimeManager::CalcOfflineStamina() {
-    if (const int points = ToCount(TimeSinceLastStamina() / RECHARGE_INTERVAL); points > 0)
+    if (const int points = PointsDue(); points > 0)
         RechargeStamina(points);
     SetStaminaTime(static_cast<float>(std::max(RECHARGE_INTERVAL - TimeSinceLastStamina(), 0s).count()));
 }
@@ -169,12 +188,16 @@ std::chrono::seconds TimeManager::TimeSinceLastStamina() const {
     return Since(LastGeneratedStaminaTime());
 }
 
+bool TimeManager::IsSameDay() const {
+    return WallClock::LocalDay(WallClock::Now()) <= WallClock::LocalDay(LastLoginTime());
+}
+
 void TimeManager::CheckAttendance() {
     const WallTime now = WallClock::Now();
     Log::Info("@>> Day Changed!{}", AttendanceDay());
     Log::Info("@>> DateTime.Now !{}", WallClock::Format(now));
     Log::Info("@>> LastLoginTime!{}", WallClock::Format(LastLoginTime()));
-    if (WallClock::LocalDay(now) <= WallClock::LocalDay(LastLoginTime()))
+    if (IsSameDay())
         return;
 
     SetLastLoginTime(now);

@@ -41,13 +41,19 @@ public:
     void SetLastGeneratedStaminaTime(WallTime time);
     // Sets those of the three that were never set to now.
     void StartMissingTimes();
+    // The preferences are the device's. A new account starts on day 1 and from now, whoever played here before.
+    void StartNewAccount();
 
     // Stops at full stamina, where nothing happens at all.
     void RechargeStamina(int count = 1);
+    // The wait for the next point begins now, so that the time spent at full stamina earns nothing.
+    void RestartRecharge();
     // Catches up on the stamina of the time since the last point, and sets the countdown.
     void CalcOfflineStamina();
     std::chrono::seconds TimeSinceLastStamina() const;
 
+    // No later date than the last login's has begun.
+    bool IsSameDay() const;
     // On a later date than the last login's, starts the new day: attendance, counters, shop and missions. The whole
     // change is made and saved before this returns, so two can never overlap.
     void CheckAttendance();
@@ -74,6 +80,7 @@ public:
 private:
     Routine CoTick();
     void Tick(int64_t second);
+    int PointsDue() const;
     void GrantReward(const IdleReward& reward);
 
     RoutineHandle _loop;

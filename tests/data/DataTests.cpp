@@ -1,4 +1,5 @@
 #include "data/EquipmentUIColors.h"
+#include "data/SpareTables.h"
 #include "data/Util.h"
 #include "engine/assets/AssetStore.h"
 #include "support/GameFixture.h"
@@ -60,6 +61,14 @@ TEST_F(TablesTest, ABadTableIsNamedAndEndsTheLoading) {
         EXPECT_FALSE(Loaded.AchievementDataDic.empty());
         EXPECT_TRUE(Loaded.MaterialDic.empty() && Loaded.TextDataDIc.empty());
     }
+}
+
+TEST_F(TablesTest, TheSpareTablesCanBeRead) {
+    World::Get<AssetStore>().AddBytes({.key = "Spare", .type = "text"}, R"({"waves":[{"WaveIndex":4}],
+        "battles":[{"PassLevel":2,"EpicRewardItemValue":9}],"dailys":[{"Index":7,"DiscountValue":0.5}]})");
+    EXPECT_EQ(Data::WaveDataLoader.MakeDict("Spare").At(4).SpawnInterval, 0.5f);
+    EXPECT_EQ(Data::BattlePassDataLoader.MakeDict("Spare").At(2).EpicRewardItemValue, 9);
+    EXPECT_EQ(Data::DailyShopDataLoader.MakeDict("Spare").At(7).DiscountValue, 0.5f);
 }
 
 TEST(UtilTest, ASkillIdBelongsToTheKindWithinSixLevels) {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Slider.h"
@@ -90,6 +91,30 @@ TEST_F(Screens, APopupThatEndsUnderAnotherDoesNotStopTheBattleForEver) {
     notice->ClosePopupUI();
     EXPECT_EQ(Managers::UI().GetPopupCount(), 0);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(Screens, APopupThatOpensBehindTheLoadingScreenDoesNotHoldUpTheNextScene) {
+    AddTemplate("GameScene", "<PlainLobby/>");
+    World::Get<SceneLoader>().Load("GameScene");
+    RunFrame();
+    Managers::Scene().LoadScene(Define::Scene::GameScene);
+    RunSeconds(1.5f);
+    Open();
+    RunSeconds(2);
+    EXPECT_EQ(Managers::UI().GetPopupCount(), 0);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(Screens, ALoadAnswersLaterAndOnlyToALivingOwner) {
+    std::vector<bool> found;
+    const auto note = [&](Template* asset) { found.push_back(asset); };
+    const Object owner;
+    Managers::Resource().LoadAsync<Template>(owner, "Cell", note);
+    Managers::Resource().LoadAsync<Template>(owner, "Nowhere", note);
+    Managers::Resource().LoadAsync<Template>(Object(), "Cell", note);
+    EXPECT_TRUE(found.empty());
+    RunSeconds(0.1f);
+    EXPECT_THAT(found, ElementsAre(true, false));
 }
 
 TEST_F(Screens, MissingTemplatesChildrenAndTextsAreNamed) {

@@ -34,6 +34,21 @@ TEST_F(InventoryTest, MaterialsAreGrantedByTypeAndSpentToNothing) {
     EXPECT_FALSE(Game().ItemDictionary.Contains(ID_GOLD_KEY));
 }
 
+TEST_F(InventoryTest, RandomGrantsGiveRealItemsAndNoCurrency) {
+    Game().ItemDictionary.clear();
+    Game().GenerateRandomMaterials();
+    int total = 0;
+    for (const auto& [id, count] : Game().ItemDictionary)
+        total += id >= ID_BRONZE_KEY ? count : 0;
+    EXPECT_EQ(total, 150);
+
+    for (int i = 0; i < 500; ++i)
+        Game().GenerateRandomEquipment();
+    EXPECT_GT(Game().OwnedEquipments.size(), 6u);
+    for (const EquipmentPtr& item : Game().OwnedEquipments)
+        EXPECT_TRUE(item->EquipmentData) << item->key;
+}
+
 TEST_F(InventoryTest, AnItemsLevelGivesBonusesAndIsRefunded) {
     Equipment& weapon = *Game().Equipped(EquipmentType::Weapon);
     weapon.SetInfo(4);

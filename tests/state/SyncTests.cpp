@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/http/Http.h"
+#include "net/WebManager.h"
 #include "support/GameFixture.h"
 
 using namespace Define;
@@ -40,6 +41,14 @@ TEST_F(SyncTest, NothingIsSentWithoutAToken) {
     Game().SetNextStage();
     RunSeconds(1);
     EXPECT_TRUE(Requests.empty());
+}
+
+TEST_F(SyncTest, ANewAccountInheritsNoDaysOrHoursFromTheDevice) {
+    Time().SetAttendanceDay(12);
+    WallClock::Advance(3600);
+    Managers::Web().CreatePlayer("Newcomer");
+    EXPECT_THAT(SentTo("refreshcount", "AttendanceDay"), ElementsAre("create 1"));
+    EXPECT_LT(Time().TimeSinceLastReward().count(), 60);
 }
 
 TEST_F(SyncTest, AGrantRightAfterTheLastWasSpentIsNotDeleted) {

@@ -51,6 +51,26 @@ TEST_F(TimeTest, StaminaCatchesUpOnTheTimeAway) {
     }
 }
 
+TEST_F(TimeTest, TimeSpentAtFullStaminaRefundsNothing) {
+    WallClock::Advance(5 * HOUR);
+    for (int battle = 0; battle < 2; ++battle) {
+        Game().AddStamina(-GAME_PER_STAMINA);
+        WallClock::Advance(3 * MINUTE);
+        Time().CalcOfflineStamina();
+        EXPECT_EQ(Game().Stamina(), battle == 0 ? 47 : 45);
+    }
+}
+
+TEST_F(TimeTest, APointThatFallsDueBeforeTheLobbyKeepsTheTimeAway) {
+    Game().SetStamina(10);
+    WallClock::Advance(HOUR);
+    Time().SetStaminaTime(1);
+    Time().Init();
+    RunSeconds(1.5f);
+    Time().CalcOfflineStamina();
+    EXPECT_EQ(Game().Stamina(), 22);
+}
+
 TEST_F(TimeTest, OnlyALaterDateIsANewDay) {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"2027-03-05T00:00:00", "2027-03-05T23:59:59", 0}, {"2027-03-05T12:00:00", "2027-04-05T12:00:00", 1},

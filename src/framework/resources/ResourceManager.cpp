@@ -11,6 +11,12 @@ namespace {
 // Few enough that the frame is not held up, and enough that a launch is not.
 constexpr int ASSETS_PER_FRAME = 96;
 
+Routine CoInNextFrame(Handle<const Object> owner, std::function<void()> action) {
+    co_await Wait::Frame();
+    if (owner)
+        action();
+}
+
 Routine CoLoadAll(Handle<const Object> owner, std::string label, ResourceManager::Progress callback) {
     co_await Wait::Frame();
     const auto entries = World::Get<AssetStore>().WithLabel(label);
@@ -27,6 +33,10 @@ Routine CoLoadAll(Handle<const Object> owner, std::string label, ResourceManager
 }
 
 } // namespace
+
+void ResourceManager::InNextFrame(const Object& owner, std::function<void()> action) {
+    RoutineHost::StartRoutine(CoInNextFrame(&owner, std::move(action)));
+}
 
 void ResourceManager::LoadAllAsync(const Object& owner, std::string label, Progress callback) {
     RoutineHost::StartRoutine(CoLoadAll(&owner, std::move(label), std::move(callback)));

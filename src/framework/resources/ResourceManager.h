@@ -18,6 +18,12 @@ public:
         return asset || T::TYPE != "sprite" ? asset : store.Get<T>(std::string(key) + ".sprite");
     }
 
+    // Calls back in the next frame, if `owner` still lives, with what Load gives.
+    template <class T>
+    void LoadAsync(const Object& owner, std::string key, std::function<void(T*)> callback) {
+        InNextFrame(owner, [this, key = std::move(key), callback = std::move(callback)] { callback(Load<T>(key)); });
+    }
+
     // Reads every asset of the label into memory over the next frames and reports each, for as long as `owner`
     // lives. A label without assets reports once, with 0 of 0.
     void LoadAllAsync(const Object& owner, std::string label, Progress callback);
@@ -26,4 +32,7 @@ public:
     Node* Instantiate(std::string_view key, Node* parent = nullptr, bool pooling = false);
     // Gives the node back to its pool, or destroys it if it has none. Null is ignored.
     void Destroy(Node* node);
+
+private:
+    static void InNextFrame(const Object& owner, std::function<void()> action);
 };

@@ -47,7 +47,6 @@ void UIManager::ClosePopupUI() {
     if (_popupStack.empty())
         return;
     PopPopup();
-    DropEndedPopups();
     RefreshTimeScale();
 }
 
@@ -55,7 +54,6 @@ void UIManager::EndPopupUI(UI_Popup& popup) {
     for (StackedPopup& stacked : _popupStack)
         stacked.HasEnded |= stacked.Popup == &popup;
     popup.GetNode().SetActive(false);
-    DropEndedPopups();
     RefreshTimeScale();
 }
 
@@ -99,6 +97,7 @@ void UIManager::CloseCurrentToast() {
 }
 
 void UIManager::RefreshTimeScale() {
+    DropEndedPopups();
     if (World::Get<SceneLoader>().ActiveScene() == EnumName(Define::Scene::GameScene))
         SetBattleTimeScale(_popupStack.empty() && !_isActiveSoulShop ? 1 : 0);
     else

@@ -66,7 +66,8 @@ public:
     UI_Toast* ShowToastManualClose(const std::string& message);
     void CloseCurrentToast();
 
-    // The pause rule: in a battle, time stands still while a popup or the soul shop is open.
+    // The pause rule: in a battle, time stands still while a popup or the soul shop is open. Popups that have
+    // ended or been destroyed leave the top of the stack first.
     void RefreshTimeScale();
     bool IsActiveSoulShop() const { return _isActiveSoulShop; }
     void SetIsActiveSoulShop(bool isActive);
