@@ -24,6 +24,7 @@
 #include "ui/lobby/lobby/UI_StageProgress.h"
 #include "ui/lobby/progression/attendance/UI_CheckOutPopup.h"
 #include "ui/lobby/progression/ranking/UI_RankingPopup.h"
+#include "ui/lobby/stages/UI_StageSelectPopup.h"
 
 REGISTER_COMPONENT(UI_BattlePopup);
 
@@ -225,7 +226,12 @@ void UI_BattlePopup::OnClickGameStartButton() {
     Managers::Scene().LoadScene(Define::Scene::GameScene);
 }
 
-void UI_BattlePopup::OnClickStageSelectButton() {}
+void UI_BattlePopup::OnClickStageSelectButton() {
+    if (auto* popup = Managers::UI().ShowPopupUI<UI_StageSelectPopup>()) {
+        popup->OnPopupClosed.Subscribe(this, &UI_BattlePopup::Refresh);
+        popup->SetInfo(Managers::Game().CurrentStageData());
+    }
+}
 
 void UI_BattlePopup::OnClickGameRewardBoxButton() {
     GameManager& game = Managers::Game();

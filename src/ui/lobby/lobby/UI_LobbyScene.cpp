@@ -22,8 +22,10 @@
 #include "ui/inventory/shop/UI_ShopPopup.h"
 #include "ui/lobby/account/UI_GameExitPopup.h"
 #include "ui/lobby/account/UI_RatePopup.h"
+#include "ui/lobby/evolve/UI_EvolvePopup.h"
 #include "ui/lobby/lobby/UI_BattlePopup.h"
 #include "ui/lobby/lobby/UI_UserInfoItem.h"
+#include "ui/lobby/stages/UI_ChallengePopup.h"
 
 REGISTER_COMPONENT(UI_LobbyScene);
 
@@ -112,6 +114,8 @@ void UI_LobbyScene::OpenPanels() {
     _equipmentPopupUI = AddTab(Tab::Equipment, &UI_EquipmentPopup::SetInfo);
     if (_equipmentPopupUI)
         _equipmentPopupUI->Rehearse();
+    AddTab(Tab::Challenge, &UI_ChallengePopup::SetInfo);
+    _evolvePopupUI = AddTab(Tab::Evolve, &UI_EvolvePopup::SetInfo);
     _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);
 
     // Of these, a later one lies above an earlier one.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/ui/UI_Base.h"
+
+struct StageClearInfo;
+
+namespace Data {
+struct StageData;
+}
+
+// One page of the stage choice: a main stage's picture, its record and its three reward boxes.
+class UI_StageInfoItem : public UI_Base {
+public:
+    // The first stage is always open, and any other once the one before it is cleared.
+    static bool CanBeChosen(int stageIndex);
+
+    bool Init() override;
+    void SetInfo(const Data::StageData& data);
+
+private:
+    NESTED_ENUM(Objects, MaxWaveGroupObject, StageLockImage);
+    NESTED_ENUM(Texts, StageValueText, StageNameText, MaxWaveText, MaxWaveValueText);
+    NESTED_ENUM(Images, StageImage);
+
+    void ShowRecord(const StageClearInfo& record);
+    void ShowBox(std::string_view which, bool isUnlocked, bool isOpened);
+};
