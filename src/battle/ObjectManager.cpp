@@ -24,6 +24,9 @@ namespace {
 using Define::ObjectType;
 using Define::SkillType;
 
+// More than this could not be read anyway.
+constexpr size_t MAX_NUMBERS = 250;
+
 template <class T>
 T* Place(std::string_view key, Vec2 position, bool pooled) {
     Node* node = Managers::Resource().Instantiate(key, nullptr, pooled);
@@ -102,8 +105,15 @@ void ObjectManager::LoadMap(std::string_view mapName) {
 }
 
 void ObjectManager::ShowDamageFont(Vec2 position, float damage, float healAmount, bool isCritical) {
-    if (auto* font = Place<DamageFont>(isCritical ? "CriticalDamageFont" : "DamageFont", position, true))
+    while (!_numbers.empty() && (_numbers.size() >= MAX_NUMBERS || !Extension::IsValid(_numbers.front().Get()))) {
+        if (DamageFont* oldest = _numbers.front())
+            Managers::Resource().Destroy(&oldest->GetNode());
+        _numbers.pop_front();
+    }
+    if (auto* font = Place<DamageFont>(isCritical ? "CriticalDamageFont" : "DamageFont", position, true)) {
         font->SetInfo(damage, healAmount, isCritical);
+        _numbers.emplace_back(font);
+    }
 }
 
 // One pass that keeps the few best in order, so the crowd is never sorted.
@@ -180,4 +190,5 @@ void ObjectManager::Clear() {
     Gems.Clear();
     Souls.Clear();
     Projectiles.Clear();
+    _numbers.clear();
 }

@@ -2,6 +2,9 @@
 
 #include "battle/Roster.h"
 
+#include <deque>
+
+class DamageFont;
 class GemController;
 class MonsterController;
 class PlayerController;
@@ -29,7 +32,7 @@ public:
     void Despawn(BaseController* object);
 
     void LoadMap(std::string_view mapName);
-    // A heal passes no damage, and a hit no heal.
+    // A heal passes no damage, and a hit no heal. In a storm of hits the oldest numbers make way.
     void ShowDamageFont(Vec2 position, float damage, float healAmount, bool isCritical);
 
     // These two give `count` living monsters, repeating the last if there are fewer, or none at all.
@@ -45,4 +48,8 @@ public:
     // Sends every gem and soul on its way.
     void CollectAllItems();
     void Clear();
+
+private:
+    // The oldest first.
+    std::deque<Handle<DamageFont>> _numbers;
 };

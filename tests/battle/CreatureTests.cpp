@@ -115,6 +115,19 @@ TEST_F(Creatures, AMonsterDiesCountsAndDropsOnceAndComesBackFresh) {
     EXPECT_EQ(World::Get<PhysicsWorld>().BodiesCreated(), bodies);
 }
 
+TEST_F(Creatures, NumbersReuseTheirPoolEvenInAStormOfHits) {
+    Enter();
+    const auto storm = [](int hits) {
+        for (int i = 0; i < hits; ++i)
+            Objects().ShowDamageFont(Vec2(0), 1, 0, false);
+        RunSeconds(0.6f);
+        EXPECT_EQ(World::Current().FindNode("DamageFont"), nullptr);
+        return World::Current().NodesCreated();
+    };
+    const size_t nodes = storm(500);
+    EXPECT_EQ(storm(2000), nodes);
+}
+
 TEST_F(Creatures, ElitesAndBossesSurviveABombAndPayMore) {
     using enum Define::DropItemType;
     for (const auto type : {Potion, Magnet, DropBox, Item})

@@ -34,9 +34,9 @@ constexpr float FACING_SLACK = 0.25f;
 
 // A monster is jammed when it is out of sight and makes less than this share of its speed.
 constexpr float JAM_DISTANCE = 26;
-constexpr float JAM_PROGRESS = 0.25f;
-constexpr int JAM_TRYING_STEPS = 5;
-constexpr int JAM_WAITING_STEPS = 40;
+constexpr float JAM_PROGRESS = 0.5f;
+constexpr int JAM_TRYING_STEPS = 3;
+constexpr int JAM_WAITING_STEPS = 50;
 
 } // namespace
 
