@@ -52,7 +52,9 @@ void BattleScreens::AllowSteering(bool isAllowed) {
         joystick->GetNode().SetActive(isAllowed && Managers::UI().GetPopupCount() == 0);
 }
 
-void BattleScreens::ShowTutorial(std::string_view) {}
+void BattleScreens::ShowTutorial(std::string_view key) {
+    Managers::UI().ShowPopupUI<UI_Popup>(key);
+}
 
 void BattleScreens::ShowBossWarning(const std::vector<int>& bossIds) {
     if (auto* warning = Managers::UI().ShowPopupUI<UI_Boss_Maching_Popup>())

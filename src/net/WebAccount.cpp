@@ -94,6 +94,8 @@ Task<LoginResult> LogIn(AuthResult auth) {
     Log::Info("gameUserUuid: {}", account->gameUserUuid);
     if (account->userName.empty()) {
         Log::Info("User name is null or empty.");
+        if (!account->gameUserUuid.empty())
+            Managers::Game().GameUserUuid = account->gameUserUuid;
         KeepToken(account->jwt);
         co_return LoginResult::Ready;
     }

@@ -60,7 +60,6 @@ void AddClaimRecords(Records& records, const Levels& levels) {
 } // namespace
 
 void GameManager::Init() {
-    Managers::InitializeLanguage();
     if (!LoadGame())
         StartNewGame();
 }

@@ -167,8 +167,8 @@ void UI_BattlePopup::WelcomeNewPlayer() {
 
 void UI_BattlePopup::Tutorial_1() {
     const GameManager& game = Managers::Game();
-    if (game.GetMaxStageClearIndex() > 0 || game.UserLevel != 1)
-        return;
+    if (game.GetMaxStageClearIndex() <= 0 && game.UserLevel == 1)
+        Managers::UI().ShowPopupUI<UI_Popup>("UI_TutorialPopup");
 }
 
 Routine UI_BattlePopup::CoCheckContinue() {

@@ -36,6 +36,7 @@ bool UI_UserInfoItem::Init() {
 void UI_UserInfoItem::OnPhysicsStep() {
     GameManager& game = Managers::Game();
     if (game.IsLevelup && !Managers::Scene().IsChangingScene()) {
+        Managers::UI().ShowPopupUI<UI_Popup>("UI_UserLevelupPopup");
         game.IsLevelup = false;
     }
     Redraw();
