@@ -62,7 +62,7 @@ TEST_F(Tutorial, IsDeafUnderAnotherPopup) {
 }
 
 TEST_F(Tutorial, PlaysEachKindOfStepInTurn) {
-    const Template tutorial("Steps", R"(
+    const Template tutorial("EveryStep", R"(
         <TutorialController>
           <Image name="Veil"><With.FadeEffect/></Image>
           <Image name="Hand" size="100"/>

@@ -12,7 +12,8 @@ public:
 
 private:
     NESTED_ENUM(Buttons, OpenButton);
-    NESTED_ENUM(Creatures, PlayerCharacterToggle, MonsterACharacterToggle, MonsterBCharacterToggle, BossCharacterToggle);
+    NESTED_ENUM(Creatures, PlayerCharacterToggle, MonsterACharacterToggle, MonsterBCharacterToggle,
+                BossCharacterToggle);
     NESTED_ENUM(Joysticks, FixedTypeToggle, FlexibleTypeToggle);
 
     void OnClickButton();

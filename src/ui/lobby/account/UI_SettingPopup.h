@@ -17,8 +17,8 @@ private:
     NESTED_ENUM(Objects, ContentObject);
     NESTED_ENUM(Buttons, BackgroundButton, SoundEffectOffButton, SoundEffectOnButton, BackgroundSoundOffButton,
                 BackgroundSoundOnButton, JoystickFixedOffButton, JoystickFixedOnButton, PushAgreedOffButton,
-                PushAgreedOnButton, LanguageButton, LogoutButton, TermsOfServiceButton, PrivacyPolicyButton, CouponButton,
-                UserDeleteButton);
+                PushAgreedOnButton, LanguageButton, LogoutButton, TermsOfServiceButton, PrivacyPolicyButton,
+                CouponButton, UserDeleteButton);
     NESTED_ENUM(Texts, LanguageValueText, VersionValueText, UseIDValueText);
 
     // Of a switch's two buttons only the one for its present state is shown, and a tap on that one flips it.

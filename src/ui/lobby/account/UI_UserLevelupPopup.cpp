@@ -38,7 +38,8 @@ void UI_UserLevelupPopup::Refresh() {
     GetText(Texts::LevelupPopupText).SetText(std::to_string(Managers::Game().UserLevel));
     for (size_t i = 0; i < RewardCount(_levelData); ++i) {
         const Data::MaterialData& material = Managers::Data().MaterialDic.At(_levelData->LevelUpRewarditem[i]);
-        if (auto* cell = Managers::UI().MakeSubItem<UI_MaterialItem>(GetObject(Objects::UI_UserLevelupPopupObject), {}, false))
+        if (auto* cell =
+                Managers::UI().MakeSubItem<UI_MaterialItem>(GetObject(Objects::UI_UserLevelupPopupObject), {}, false))
             cell->SetInfo(material.SpriteName, _levelData->LevelUpRewardCount[i]);
     }
 }

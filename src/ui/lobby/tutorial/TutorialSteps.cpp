@@ -85,7 +85,9 @@ public:
 
     void Enter() override {
         RectTransform& rect = RectTransform::Of(Target());
-        const auto slide = [&rect, from = rect.Offset(), to = _endPosition](float t) { rect.SetOffset(Lerp(from, to, t)); };
+        const auto slide = [&rect, from = rect.Offset(), to = _endPosition](float t) {
+            rect.SetOffset(Lerp(from, to, t));
+        };
         Tween::Value(rect, 0, 1, SECONDS, slide).SetEase(Ease::Linear).OnComplete([this] { Complete(); });
     }
 
