@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "framework/Managers.h"
+#include "net/MissingRows.h"
 #include "net/ScreenPackets.h"
 #include "net/TablePackets.h"
 #include "state/GameManager.h"
@@ -12,17 +13,12 @@ namespace {
 
 using namespace WebPacket;
 
-template <class T>
-std::vector<T> RowsOf(const Reply& reply) {
-    return reply.As<std::vector<T>>().value_or(std::vector<T>());
-}
-
 // Each of these returns false when the answer gave it nothing to apply.
 
 template <auto List>
 bool ReplaceList(const Reply& reply) {
     auto& list = Managers::Game().State().*List;
-    list = RowsOf<typename std::remove_reference_t<decltype(list)>::value_type>(reply);
+    list = reply.AsList<typename std::remove_reference_t<decltype(list)>::value_type>();
     return true;
 }
 
@@ -30,7 +26,7 @@ template <auto Records>
 bool StageReadApply(const Reply& reply) {
     auto& records = Managers::Game().State().*Records;
     records.clear();
-    for (const auto& row : RowsOf<StageClearInfo>(reply))
+    for (const auto& row : reply.AsList<StageClearInfo>())
         records[row.StageIndex] = row;
     return true;
 }
@@ -38,42 +34,21 @@ bool StageReadApply(const Reply& reply) {
 // Levels that the answer does not name keep their new-game records.
 template <auto Records>
 bool PassReadApply(const Reply& reply) {
-    for (const auto& row : RowsOf<PassClearInfo>(reply))
+    for (const auto& row : reply.AsList<PassClearInfo>())
         (Managers::Game().State().*Records)[row.PassIndex] = {row};
     return true;
 }
 
-bool EquipmentApplyFromDto(const Reply& reply) {
-    const auto rows = RowsOf<EquipmentPacket>(reply);
-    Log::Info("[EQUIP][Read] OK count={}", rows.size());
-    if (rows.empty())
-        return true;
-
-    std::vector<EquipmentPtr> owned;
-    int equipped = 0;
-    int withoutKey = 0;
-    int withoutData = 0;
-    for (const EquipmentPacket& row : rows) {
-        if (!Managers::Data().EquipDataDic.Contains(row.key)) {
-            ++(row.key.empty() ? withoutKey : withoutData);
-            continue;
-        }
-        const auto& item = owned.emplace_back(std::make_shared<Equipment>(row));
-        item->OwnedEquipmentDbId = std::max(0, row.OwnedEquipmentDbId);
-        item->SetInfo(row.key);
-        item->SetInfo(row.Level);
-        equipped += item->IsEquipped;
-    }
-    Log::Info("[EQUIP][Apply] Owned={} Equipped={} SkippedNoKey={} SkippedNoData={}", owned.size(), equipped,
-              withoutKey, withoutData);
-    Managers::Game().OwnedEquipments = std::move(owned);
+bool EquipmentsReadApply(const Reply& reply) {
+    Log::Info("[EQUIP][Read] OK count={}", reply.Value.Size());
+    EquipmentApplyFromDto(reply);
     return true;
 }
 
 bool MissionReadApply(const Reply& reply) {
     MissionMap& missions = Managers::Game().DicMission;
     missions.clear();
-    for (const auto& row : RowsOf<MissionPacket>(reply))
+    for (const auto& row : reply.AsList<MissionPacket>())
         if (!missions.Add(row.missionTarget, row))
             throw std::runtime_error(fmt::format("the mission {} comes twice", EnumName(row.missionTarget)));
     return true;
@@ -89,7 +64,7 @@ bool RefreshApply(const Reply& reply) {
 bool AttendanceReadApply(const Reply& reply) {
     auto& received = Managers::Game().AttendanceReceived;
     received = {};
-    for (const auto& row : RowsOf<AttendancePacket>(reply)) {
+    for (const auto& row : reply.AsList<AttendancePacket>()) {
         if (row.AttendanceIndex >= 1 && row.AttendanceIndex <= std::ssize(received))
             received[row.AttendanceIndex - 1] = row.IsRewarded;
         else
@@ -122,7 +97,7 @@ struct KeptCharacter : Character {
 
 bool CharacterApply(const Reply& reply) {
     std::vector<std::shared_ptr<Character>> roster;
-    for (const auto& row : RowsOf<KeptCharacter>(reply)) {
+    for (const auto& row : reply.AsList<KeptCharacter>()) {
         if (Managers::Data().CreatureDic.Contains(row.DataId))
             roster.push_back(std::make_shared<Character>(row));
         else
@@ -130,14 +105,22 @@ bool CharacterApply(const Reply& reply) {
     }
     if (roster.empty())
         return false;
-    // A change of character is two writes, and the second can be lost. The game needs one to be current.
-    if (std::none_of(roster.begin(), roster.end(), [](const auto& each) { return each->isCurrentCharacter; })) {
-        const auto owned =
-            std::find_if(roster.begin(), roster.end(), [](const auto& each) { return each->isActivityCharacter; });
-        (owned != roster.end() ? *owned : roster.front())->isCurrentCharacter = true;
-    }
     Managers::Game().Characters = std::move(roster);
     return true;
+}
+
+// A change of character is two writes, and either can be lost. The game needs exactly one to be current.
+// False when that had to be put right.
+bool KeepOneCurrent(const std::vector<std::shared_ptr<Character>>& roster) {
+    const auto claim = [](const auto& each) { return std::pair(each->isCurrentCharacter, each->isActivityCharacter); };
+    const auto chosen = std::max_element(roster.begin(), roster.end(),
+                                         [&](const auto& a, const auto& b) { return claim(a) < claim(b); });
+    bool wasSound = true;
+    for (const auto& character : roster) {
+        const bool isChosen = character == *chosen;
+        wasSound &= std::exchange(character->isCurrentCharacter, isChosen) == isChosen;
+    }
+    return wasSound;
 }
 
 enum class Form { List, Record };
@@ -155,7 +138,7 @@ struct TableRead {
 constexpr TableRead READS[] = {
     {"ItemReadFromWebServerDbAsync", "api/item/read", Form::List, ItemsApply, "Read = 아이템 읽기 성공",
      "Read = 아이템 읽기 실패"},
-    {"EquipmentsReadFromWebServerDbAsync", "api/equipment/read", Form::List, EquipmentApplyFromDto, nullptr,
+    {"EquipmentsReadFromWebServerDbAsync", "api/equipment/read", Form::List, EquipmentsReadApply, nullptr,
      "Read = 장비 정보 읽기 실패"},
     {"UserUpgradeReadFromWebServerDbAsync", "api/userupgrade/read", Form::List, ReplaceList<&GameData::UserUpgrades>,
      "Read = 유저 업데이트 정보 읽기 성공", "유저 업데이트 정보 읽기 실패"},
@@ -192,7 +175,7 @@ constexpr TableRead READS[] = {
 } // namespace
 
 bool ItemsApply(const Reply& reply) {
-    const auto rows = RowsOf<ItemPacket>(reply);
+    const auto rows = reply.AsList<ItemPacket>();
     if (rows.empty())
         return false;
     GameManager& game = Managers::Game();
@@ -207,13 +190,46 @@ bool ItemsApply(const Reply& reply) {
     return true;
 }
 
+void EquipmentApplyFromDto(const Reply& reply) {
+    const auto rows = reply.AsList<EquipmentPacket>();
+    if (rows.empty())
+        return;
+
+    std::vector<EquipmentPtr> owned;
+    int equipped = 0;
+    int withoutKey = 0;
+    int withoutData = 0;
+    for (const EquipmentPacket& row : rows) {
+        if (!Managers::Data().EquipDataDic.Contains(row.key)) {
+            ++(row.key.empty() ? withoutKey : withoutData);
+            continue;
+        }
+        const auto& item = owned.emplace_back(std::make_shared<Equipment>(row));
+        item->OwnedEquipmentDbId = std::max(0, row.OwnedEquipmentDbId);
+        item->SetInfo(row.key);
+        item->SetInfo(row.Level);
+        equipped += item->IsEquipped;
+    }
+    Log::Info("[EQUIP][Apply] Owned={} Equipped={} SkippedNoKey={} SkippedNoData={}", owned.size(), equipped,
+              withoutKey, withoutData);
+    Managers::Game().OwnedEquipments = std::move(owned);
+    Managers::Game().RebuildEquippedFromOwned();
+}
+
 Task<std::optional<AccountTables>> ReadAccountTables(std::string token) {
     AccountTables tables;
     for (const TableRead& read : READS) {
+        if (read.Apply == EquipmentsReadApply)
+            Log::Info("[EQUIP][Read] BEGIN jwt={}, EquipDataDic.Count={}", token.empty() ? "empty" : "set",
+                      Managers::Data().EquipDataDic.size());
         const auto request = RequestCore::Get().SendPostRequestAsync(read.Path, "", token);
         const Reply reply = co_await request;
         if (!(read.Answer == Form::List ? reply.Value.IsArray() : reply.Value.IsObject())) {
-            Log::Write(LogLevel::Info, read.Failure);
+            // The failure line of the times stands for an answer that says there are none.
+            if (read.Apply == LastTimeApply)
+                Log::Error("Exception in {}: there is no answer", read.Name);
+            else
+                Log::Write(LogLevel::Info, read.Failure);
             co_return std::nullopt;
         }
         tables.push_back(reply);
@@ -221,7 +237,9 @@ Task<std::optional<AccountTables>> ReadAccountTables(std::string token) {
     co_return tables;
 }
 
-void ApplyAccountTables(const AccountTables& tables) {
+bool ApplyAccountTables(const AccountTables& tables) {
+    GameManager& game = Managers::Game();
+    const GameData newGame = game.State();
     auto reply = tables.begin();
     for (const TableRead& read : READS) {
         try {
@@ -231,7 +249,9 @@ void ApplyAccountTables(const AccountTables& tables) {
             Log::Error("Exception in {}: {}", read.Name, error.what());
         }
     }
-    GameManager& game = Managers::Game();
+    const bool hadAllRows = !AddMissingRows(game, newGame);
+    const bool hadOneCurrent = KeepOneCurrent(game.Characters);
     game.Install(game.State());
     game.EquipInfoChanged.Raise();
+    return hadAllRows && hadOneCurrent;
 }

@@ -9,8 +9,10 @@ using AccountTables = std::vector<Reply>;
 // a new game's rows in that table's place would overwrite the account's.
 Task<std::optional<AccountTables>> ReadAccountTables(std::string token);
 
-// Puts the tables into the game state. An error in one of them is logged and ends only that table.
-void ApplyAccountTables(const AccountTables& tables);
+// Puts the tables into the game state, which holds a new game. An error in one of them is logged and ends only that
+// table. False when the account was not whole and had to be mended; the server has yet to hear of that.
+bool ApplyAccountTables(const AccountTables& tables);
 
-// Replaces the held materials with those in a list of rows, unless it is empty.
+// These replace the held materials and the owned items with those in a list of rows, unless it is empty.
 bool ItemsApply(const Reply& rows);
+void EquipmentApplyFromDto(const Reply& rows);

@@ -13,7 +13,8 @@ void SignInWith(SignInProvider& provider, std::string SignInAccount::*identity, 
         if (!account)
             Log::Info("Unsuccessful login");
         else if (callback)
-            callback({Define::EProviderType::Google, (*account).*identity, account->IdToken});
+            callback({Define::EProviderType::Google, (*account).*identity, account->IdToken,
+                      identity == &SignInAccount::Email});
     });
 }
 

@@ -13,6 +13,8 @@ struct AuthResult {
     std::string uniqueId;
     // The provider's proof of the identity; empty for a guest.
     std::string token;
+    // Its login checks the game's version whatever the outcome; the others do so only once they are let in.
+    bool isWebAccount = false;
 };
 
 // The three ways to sign in. The callback runs only on success: for a guest at once, else in a later frame, so it

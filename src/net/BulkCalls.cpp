@@ -2,8 +2,8 @@
 
 #include "framework/Managers.h"
 #include "net/AccountReads.h"
-#include "net/TablePackets.h"
 #include "net/TableWrites.h"
+#include "net/WebManager.h"
 #include "platform/Crypto.h"
 #include "state/GameManager.h"
 #include "state/Saturate.h"
@@ -44,9 +44,14 @@ struct Operation : EquipmentPacket {
     FIELDS(OpId, ClientId, OwnedEquipmentDbId, DataId, key, Level, IsEquipped, AttackBonus, MaxHpBonus);
 };
 
+struct Deletion : Operation {
+    explicit Deletion(const Equipment& item) : Operation(item) { DataId.clear(); }
+    FIELDS(OpId, ClientId, OwnedEquipmentDbId, DataId, key);
+};
+
 struct EquipmentBatchUpdateRequestV2 {
     std::vector<Operation> AddOrUpdate;
-    std::vector<Operation> Delete;
+    std::vector<Deletion> Delete;
     FIELDS(AddOrUpdate, Delete);
 };
 
@@ -57,6 +62,12 @@ std::vector<Packet> ToPackets(const std::vector<EquipmentPtr>& items) {
         if (item)
             packets.emplace_back(*item);
     return packets;
+}
+
+// One member of an answer, as an answer of its own.
+Reply Part(Reply reply, std::string_view name) {
+    reply.Value = reply.Value.Member(name);
+    return reply;
 }
 
 } // namespace
@@ -104,15 +115,60 @@ void ItemDeleteFromWebServerDB() {
 
 Task<> UserInventoryReadFromWebServer() {
     const auto request = RequestCore::Get().SendPostRequest("api/user/readEquippedEquipment");
-    Reply reply = co_await request;
+    const Reply reply = co_await request;
+    if (!reply.HasArrived)
+        co_return;
     if (!reply.Succeeded()) {
         Log::Info("장착한 장비 가져오기 실패");
         co_return;
     }
     Log::Info("장착한 유저 정보 가져오기 성공");
-    reply.Value = reply.Value.Member("Items");
-    if (!ItemsApply(reply))
+    if (!ItemsApply(Part(reply, "Items")))
         Log::Info("장착한 유저 정보는 있으나 장비 정보 없음");
+}
+
+Task<std::vector<WebPacket::ItemPacket>> ItemReadRawFromWebServerDbAsync() {
+    const auto request = RequestCore::Get().SendPostRequestAsync("api/item/read");
+    const Reply reply = co_await request;
+    co_return reply.AsList<WebPacket::ItemPacket>();
+}
+
+void EquipmentApply(const Reply& account) {
+    const Reply rows = Part(account, "OwnedEquipments");
+    if (rows.Value.IsNull())
+        Log::Warning("[EQUIP][Apply] dto is null");
+    EquipmentApplyFromDto(rows);
+    Managers::Game().EquipInfoChanged.Raise();
+    Managers::Game().SaveGame();
+}
+
+void UpdateUserUpgrades(const Reply& account) {
+    Managers::Game().UserUpgrades = Part(account, "UserUpgrades").AsList<Data::UserUpgradeData>();
+    Managers::Game().UserDNAUpgrades = Part(account, "UserDNAUpgrades").AsList<Data::UserDNAUpgradeData>();
+}
+
+Task<> EquipmentDeleteFromWebServerDB(EquipmentPtr first, EquipmentPtr second, EquipmentPtr third) {
+    const std::array items{first, second, third};
+    for (const EquipmentPtr& item : items) {
+        if (!item)
+            continue;
+        const std::string row = Json::ToText(EquipmentPacket(*item));
+        const auto request = RequestCore::Get().SendPostRequest("api/equipment/delete", row);
+        const Reply reply = co_await request;
+        if (!reply.Succeeded())
+            break;
+    }
+}
+
+std::vector<std::string> BuildLocalRows() {
+    std::vector<EquipmentPtr> items = Managers::Game().OwnedEquipments;
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->OwnedEquipmentDbId < b->OwnedEquipmentDbId; });
+    std::vector<std::string> lines;
+    for (const EquipmentPtr& item : items)
+        lines.push_back(fmt::format("{} key={} lv={} eqp={} atk={} hp={}", item->IdentityKey(), item->key, item->Level,
+                                    item->IsEquipped, item->AttackBonus, item->MaxHpBonus));
+    return lines;
 }
 
 Task<bool> EquipmentsUpdateBatchToWebServerDB(std::vector<EquipmentPtr> addOrUpdate, std::vector<EquipmentPtr> remove) {
@@ -125,13 +181,16 @@ Task<bool> EquipmentsUpdateBatchToWebServerDB(std::vector<EquipmentPtr> addOrUpd
 
 Task<bool> EquipmentsUpdateBatchToWebServerDB_V2(std::vector<EquipmentPtr> addOrUpdate,
                                                  std::vector<EquipmentPtr> remove) {
-    const EquipmentBatchUpdateRequestV2 batch{ToPackets<Operation>(addOrUpdate), ToPackets<Operation>(remove)};
+    const EquipmentBatchUpdateRequestV2 batch{ToPackets<Operation>(addOrUpdate), ToPackets<Deletion>(remove)};
     const auto request = RequestCore::Get().SendPostRequestAsync("api/equipment/update_batch_v2", Json::ToText(batch));
     const Reply reply = co_await request;
+    if (!reply.Succeeded())
+        co_return false;
     for (const EquipmentPtr& item : addOrUpdate)
-        if (item && reply.Succeeded())
+        if (item)
             item->ConfirmServerId(ToCount(reply.Value.Member("Created").Member(item->ClientId).AsInt().value_or(0)));
-    co_return reply.Succeeded();
+    Managers::Web().LastBatchAppliedOpIds = Part(reply, "AppliedOpIds").AsList<std::string>();
+    co_return true;
 }
 
 Task<> OnSynthesisConfirmedAsync(EquipmentPtr first, EquipmentPtr second, std::string resultKey, int resultLevel) {

@@ -139,27 +139,38 @@ std::string RequestCore::Token() {
 }
 
 Task<Reply> RequestCore::SendPostRequest(std::string path, std::string body, const std::string& token) {
-    Log::Info("[WebRequest 시작] {} {}", VerbOf(path), UrlOf(path));
-    return Send(path, std::move(body), token, TimeoutSeconds, JudgeUnawaited);
+    return Send(Mode::Unawaited, VerbOf(path), path, std::move(body), token);
 }
 
 Task<Reply> RequestCore::SendPostRequestAsync(std::string path, std::string body, const std::string& token) {
-    return Send(path, std::move(body), token, AsyncTimeoutSeconds, JudgeAwaited);
+    return Send(Mode::Awaited, VerbOf(path), path, std::move(body), token);
 }
 
-Task<Reply> RequestCore::Send(const std::string& path, std::string body, const std::string& token, float timeout,
-                              Judge judge) {
-    HttpRequest request{.Method = VerbOf(path),
+Task<Reply> RequestCore::SendGetRequest(std::string path, std::string body, const std::string& token) {
+    return Send(Mode::Unawaited, "GET", path, std::move(body), token);
+}
+
+Task<Reply> RequestCore::SendGetRequestAsync(std::string path, std::string body, const std::string& token) {
+    return Send(Mode::Awaited, "GET", path, std::move(body), token);
+}
+
+Task<Reply> RequestCore::Send(Mode mode, const char* verb, const std::string& path, std::string body,
+                              const std::string& token) {
+    const bool isAwaited = mode == Mode::Awaited;
+    HttpRequest request{.Method = verb,
                         .Url = UrlOf(path),
                         .Headers = {"Content-Type: application/json"},
                         .Body = std::move(body),
-                        .TimeoutSeconds = timeout,
+                        .TimeoutSeconds = isAwaited ? AsyncTimeoutSeconds : TimeoutSeconds,
                         .Lane = LaneOf(path)};
     if (!token.empty()) {
         request.Headers.push_back("Authorization: Bearer " + token);
         Log::Info("JWT Token added to request headers.");
     }
+    if (!isAwaited)
+        Log::Info("[WebRequest 시작] {} {}", verb, request.Url);
 
+    const auto judge = isAwaited ? JudgeAwaited : JudgeUnawaited;
     const TaskSource<Reply> source;
     ++_unanswered;
     World::Get<Http>().Send(std::move(request), this, [this, source, path, token, judge](const HttpResponse& response) {

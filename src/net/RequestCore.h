@@ -26,6 +26,12 @@ struct Reply {
         return record;
     }
 
+    // Empty when the answer is no list.
+    template <class T>
+    std::vector<T> AsList() const {
+        return As<std::vector<T>>().value_or(std::vector<T>());
+    }
+
     // The two members that most answers have.
     bool Succeeded() const { return Value.Member("success").AsBool().value_or(false); }
     std::string_view Message() const { return Value.Member("message").AsString().value_or(""); }
@@ -46,6 +52,9 @@ public:
     Task<Reply> SendPostRequest(std::string path, std::string body = "", const std::string& token = Token());
     // For calls that a flow waits on. Silence is shown as a lost connection, and maintenance is recognised.
     Task<Reply> SendPostRequestAsync(std::string path, std::string body = "", const std::string& token = Token());
+    // The same two with the verb GET.
+    Task<Reply> SendGetRequest(std::string path, std::string body = "", const std::string& token = Token());
+    Task<Reply> SendGetRequestAsync(std::string path, std::string body = "", const std::string& token = Token());
 
     // Completes when every request has been answered, or after so much real time.
     Task<> WaitUntilIdle(float seconds);
@@ -56,14 +65,14 @@ public:
     float AsyncTimeoutSeconds = 30;
 
 private:
-    using Judge = Reply (*)(const HttpResponse& response, const std::string& path, const std::string& loggedBody);
+    enum class Mode { Unawaited, Awaited };
 
     struct Waiter {
         double Deadline;
         TaskSource<> Source;
     };
 
-    Task<Reply> Send(const std::string& path, std::string body, const std::string& token, float timeout, Judge judge);
+    Task<Reply> Send(Mode mode, const char* verb, const std::string& path, std::string body, const std::string& token);
 
     int _unanswered = 0;
     std::vector<Waiter> _waiters;

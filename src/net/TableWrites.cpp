@@ -70,3 +70,8 @@ Rows ItemRows() {
 Rows RefreshCountRow() {
     return OneRow(WebPacket::RefreshCountPacket(Managers::Game(), Managers::Time().AttendanceDay()));
 }
+
+WebPacket::LastTimePacket HeldTimes() {
+    const TimeManager& time = Managers::Time();
+    return {time.LastLoginTime(), time.LastRewardTime(), time.LastGeneratedStaminaTime()};
+}

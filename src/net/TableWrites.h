@@ -3,6 +3,10 @@
 #include "net/RequestCore.h"
 #include "state/ProgressRecords.h"
 
+namespace WebPacket {
+struct LastTimePacket;
+}
+
 // One kind of write, and the lines that it logs.
 struct WriteCall {
     const char* Path;
@@ -48,3 +52,8 @@ Rows AllRows(const Table& table) {
 Rows MissionRows(const MissionMap& missions);
 Rows ItemRows();
 Rows RefreshCountRow();
+WebPacket::LastTimePacket HeldTimes();
+
+// Starts to upload every table. A repair keeps the account's clock marks, and leaves out the items that have a row.
+enum class Upload { NewPlayer, Repair };
+void CreateAll(Upload upload);

@@ -41,6 +41,19 @@ const char* PathWord(Define::EProviderType provider) {
     }
 }
 
+void LogAccepted(const UserPacket& account, bool isWebAccount) {
+    Log::Info("Login Success");
+    Log::Info("AccountDbId: {}", account.accountDbId);
+    if (isWebAccount) {
+        Log::Info("GameUserUuid ");
+        Log::Info("GameUserUuid2 : {}", account.gameUserUuid);
+        return;
+    }
+    Log::Info("gameUserUuid: {}", account.gameUserUuid);
+    if (account.userName.empty())
+        Log::Info("User name is null or empty.");
+}
+
 // The hub gets the token only when the whole account is in the game state. Until then nothing that runs meanwhile,
 // such as a change of day or a quit, can write a new game's data over it.
 Task<LoginResult> LoadPlayer(UserPacket account) {
@@ -52,9 +65,13 @@ Task<LoginResult> LoadPlayer(UserPacket account) {
 
     GameManager& game = Managers::Game();
     ApplyProfile(account, game);
-    ApplyAccountTables(*tables);
+    const bool wasWhole = ApplyAccountTables(*tables);
     game.SortEquipment(Define::EquipmentSortType::Grade);
     KeepToken(account.jwt);
+    if (!wasWhole) {
+        Log::Warning("The account's tables were incomplete, and are sent again.");
+        CreateAll(Upload::Repair);
+    }
     co_return LoginResult::Ready;
 }
 
@@ -72,6 +89,8 @@ Task<LoginResult> LogIn(AuthResult auth) {
         RequestCore::Get().SendPostRequestAsync(fmt::format("api/account/login/{}", word), Json::ToText(packet));
     const Reply reply = co_await request;
     const auto account = reply.As<UserPacket>();
+    if (auth.isWebAccount || (account && !account->IsBanned))
+        Managers::Web().GameVesionReadFromWebServerDb();
     if (!account) {
         Log::Info("Response is null, cannot process further.");
         co_return LoginResult::Failed;
@@ -82,18 +101,14 @@ Task<LoginResult> LogIn(AuthResult auth) {
         co_return LoginResult::Banned;
     }
 
-    Managers::Web().GameVesionReadFromWebServerDb();
     if (!account->success) {
         Log::Info("Login failed with message: {}", account->errorMessage);
         Managers::SetJwt(account->jwt);
         Managers::Game().UserName.clear();
         co_return LoginResult::Ready;
     }
-    Log::Info("Login Success");
-    Log::Info("AccountDbId: {}", account->accountDbId);
-    Log::Info("gameUserUuid: {}", account->gameUserUuid);
+    LogAccepted(*account, auth.isWebAccount);
     if (account->userName.empty()) {
-        Log::Info("User name is null or empty.");
         if (!account->gameUserUuid.empty())
             Managers::Game().GameUserUuid = account->gameUserUuid;
         KeepToken(account->jwt);
@@ -185,7 +200,7 @@ Task<CreatePlayerResult> WebManager::CreatePlayer(std::string typedName) {
     Managers::Game().UserName = typedName;
     KeepToken(std::string(reply.Value.Member("jwt").AsString().value_or(packet.jwt)));
     Managers::Time().StartNewAccount();
-    CreateAll();
+    CreateAll(Upload::NewPlayer);
     co_return CreatePlayerResult::Created;
 }
 

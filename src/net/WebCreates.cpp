@@ -18,16 +18,26 @@ Rows AttendanceRows() {
     return rows;
 }
 
+void CreateItemsWithoutRow() {
+    for (const EquipmentPtr& item : Managers::Game().OwnedEquipments)
+        if (item->OwnedEquipmentDbId == 0)
+            Managers::Web().EquipmentCreateFromWebServerDB(item);
+}
+
 } // namespace
 
-void WebManager::CreateAll() {
+void CreateAll(Upload upload) {
     const GameData& state = Managers::Game();
     // The ladders go out with their first rows marked as the next to buy.
     UserUpgradeManager& upgrades = Managers::UserUpgrade();
     const WallTime now = WallClock::Now();
+    const auto times = upload == Upload::Repair ? HeldTimes() : WebPacket::LastTimePacket{now, now, now};
 
     Post({"api/item/create", "Create =  아이템 저장 성공", "Create = 아이템 저장 실패 :{}"}, ItemRows());
-    EquipmentCreateFromWebServerDB();
+    if (upload == Upload::Repair)
+        CreateItemsWithoutRow();
+    else
+        Managers::Web().EquipmentCreateFromWebServerDB();
     Post({"api/achievement/create", "Create = 업적 저장 성공", "Create = 업적 저장 실패 :{}"},
          AllRows(state.Achievements));
     Post({"api/mission/create", "Create = 미션 저장 성공", "Create = 미션 저장 실패 :{}"},
@@ -52,7 +62,7 @@ void WebManager::CreateAll() {
     Post({"api/character/create", "Create = 캐릭터 정보 저장", "Create = 캐릭터 정보 저장 실패 : {}"},
          AllRows(state.Characters));
     Post({"api/lasttime/create", "Create = 마지막 시간 저장 성공", "Create = 마지막 시간 저장 실패 :{}"},
-         OneRow(WebPacket::LastTimePacket{now, now, now}));
+         OneRow(times));
 }
 
 void WebManager::StageSaveFromWebServer() {

@@ -107,6 +107,8 @@ public:
     void EquipmentCreateFromWebServerDB();
     Task<> EquipmentUpdateFromWebServerDB(const std::shared_ptr<Equipment>& item);
     Task<> EquipmentDeleteFromWebServerDB(const std::shared_ptr<Equipment>& item);
+    // The operations that the server confirmed in its answer to the last batch.
+    std::vector<std::string> LastBatchAppliedOpIds;
 
     // Updates. Without a token they log a line and send nothing.
 
@@ -141,9 +143,6 @@ public:
     Task<> SaveClearStageInfoAsync(int stageIndex, int waveIndex, bool isFirstClear);
 
 private:
-    // Uploads every table of a new player.
-    void CreateAll();
-
     std::array<Handle<const Object>, 3> _openNotices;
     bool _isSigningIn = false;
     bool _isCreatingPlayer = false;

@@ -6,7 +6,6 @@
 #include "net/TablePackets.h"
 #include "net/TableWrites.h"
 #include "state/GameManager.h"
-#include "state/TimeManager.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ constexpr WriteCall STAGE_UPDATE{"api/stage/update", "Update = 스테이지 클�
 
 // The three clock marks, of which one has just moved to now.
 Rows TimesWithNow(WallTime LastTimePacket::*mark) {
-    const TimeManager& time = Managers::Time();
-    LastTimePacket packet{time.LastLoginTime(), time.LastRewardTime(), time.LastGeneratedStaminaTime()};
+    LastTimePacket packet = HeldTimes();
     packet.*mark = WallClock::Now();
     return OneRow(packet);
 }

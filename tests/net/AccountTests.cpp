@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "net/BulkCalls.h"
 #include "net/Online.h"
+#include "net/RequestCore.h"
 #include "platform/Preferences.h"
 #include "server/Admin.h"
 #include "state/TimeManager.h"
@@ -65,10 +66,10 @@ protected:
     }
 
     // Lets the writes finish, then signs in on a fresh client.
-    void ComeBack() {
+    void ComeBack(const std::string& device = "device") {
         Await(Web().WaitForWrites());
         Launch();
-        ASSERT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
+        ASSERT_EQ(Await(OnlineGame::SignIn(device)), LoginResult::Ready);
     }
 
     // Stands in for a server that accepts the login and answers the reads from a table, or else with nothing in them.
@@ -183,6 +184,55 @@ TEST_F(AccountTest, ASignInWithAnUnansweredReadChangesNothingAndCanBeTriedAgain)
     EXPECT_EQ(Game().Gold(), 42);
 }
 
+TEST_F(AccountTest, AnAccountWhoseFirstUploadBrokeOffIsWholeAfterItsNextSignIn) {
+    for (const int rowsPerTable : {0, 2}) {
+        const std::string device = fmt::format("device{}", rowsPerTable);
+        Launch();
+        Await(OnlineGame::SignIn(device));
+        const auto creation = Web().CreatePlayer(device);
+        // From here on nothing reaches the server by itself, and then the first rows of each table do.
+        std::map<std::string, std::vector<std::string>> uploads;
+        World::Get<Http>().Responder = [&](const HttpRequest& request) {
+            uploads[request.Url.substr(Web().BaseUrl.size() + 1)].push_back(request.Body);
+            return HttpResponse{.Result = HttpResult::Success, .StatusCode = 200};
+        };
+        ASSERT_EQ(Await(creation), CreatePlayerResult::Created);
+        Await(Web().WaitForWrites());
+        World::Get<Http>().Responder = nullptr;
+        ASSERT_EQ(uploads.size(), 14u);
+        for (const auto& [path, rows] : uploads)
+            for (int row = 0; row < rowsPerTable && row < std::ssize(rows); ++row)
+                Await(RequestCore::Get().SendPostRequest(path, rows[row]));
+        const JsonValue newGame = AccountState();
+
+        ComeBack(device);
+        for (const char* table : {"Achievements", "Characters", "UserUpgrades", "UserDNAUpgrades", "ItemDictionary",
+                                  "DicStageClearInfo", "DicStageClearSuperInfo", "DicMission"})
+            EXPECT_EQ(AccountState().Member(table).Size(), newGame.Member(table).Size()) << table;
+        EXPECT_EQ(Game().CurrentCharacter()->DataId, Define::CHARACTER_DEFAULT_ID);
+        EXPECT_EQ(Game().EquippedEquipments.size(), 6u);
+
+        // The mended account is on the server now, so what is used up stays used up.
+        Game().RemovMaterialItem(Define::ID_SILVER_KEY, Game().ItemCount(Define::ID_SILVER_KEY));
+        Game().AddEquipment(Managers::Data().EquipDataDic.Last().DataId);
+        Await(Web().WaitForWrites());
+        const JsonValue mended = AccountState();
+        ComeBack(device);
+        ExpectAccountState(mended);
+    }
+}
+
+TEST_F(AccountTest, AHalfSentChangeOfCharacterLeavesOneCurrent) {
+    NewPlayer();
+    Character& chosen = *Game().Characters.back();
+    chosen.isActivityCharacter = chosen.isCurrentCharacter = true;
+    Web().CharacterUpdateFromWebServerDB(chosen);
+    ComeBack();
+    const auto& roster = Game().Characters;
+    EXPECT_EQ(std::count_if(roster.begin(), roster.end(), [](const auto& each) { return each->isCurrentCharacter; }),
+              1);
+}
+
 TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
     Launch();
     const std::string key = Game().OwnedEquipments[0]->key;
@@ -190,21 +240,24 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
         {"login/guest", R"({"success": true, "jwt": "token", "userName": "ann", "gold": 5000000000, "diamond": 5})"},
         {"item/read",
          R"([{"templateid": 50002, "Count": 2}, {"TemplateId": 50101, "Count": 1}, {"TemplateId": 50101, "Count": 3}])"},
-        {"equipment/read", R"([{}, {"key": "unknown"}, {"Level": -4, "AttackBonus": 99999, "key": ")" + key + "\"}]"},
+        {"equipment/read",
+         R"([{}, {"key": "unknown"}, {"Level": -4, "AttackBonus": 99999, "IsEquipped": true, "key": ")" + key + "\"}]"},
         {"mission/read",
          R"([{"missionTarget": "StageEnter", "Progress": 1}, {"missionTarget": "StageEnter", "Progress": 2}])"},
         {"attendance/read",
          R"([{"AttendanceIndex": 0, "IsRewarded": true}, {"AttendanceIndex": 31, "IsRewarded": true}])"},
         {"currentstage/read", R"({"StageIndex": 9999})"},
-        {"character/read", R"([{"DataId": 5, "isCurrentCharacter": true}, {"DataId": 201004, "Star": 4}])"},
+        {"character/read",
+         R"([{"DataId": 5, "isCurrentCharacter": true}, {"DataId": 201004, "Star": 4, "isActivityCharacter": true}])"},
     });
     ASSERT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
 
     EXPECT_EQ(Game().Gold(), INT32_MAX);
     EXPECT_EQ(Game().Dia(), 7);
     EXPECT_EQ(Json::ToText(Game().ItemDictionary), R"({"50101":4})");
-    ASSERT_EQ(Game().OwnedEquipments.size(), 1u);
-    EXPECT_EQ(Game().OwnedEquipments[0]->AttackBonus, Equipment(key).AttackBonus);
+    EXPECT_EQ(Game().OwnedEquipments.size(), 6u);
+    EXPECT_THAT(Game().OwnedEquipments, testing::Each(testing::Pointee(testing::Field(&Equipment::Level, 1))));
+    EXPECT_LT(Game().GetEquipmentBonus().Attack, 99999);
     EXPECT_EQ(Game().DicMission.At(Define::MissionTarget::StageEnter).Progress, 1);
     EXPECT_THAT(Game().AttendanceReceived, testing::Each(false));
     EXPECT_EQ(Game().RebirthCountAds, 3);
@@ -302,8 +355,16 @@ TEST_F(AccountTest, TheServerTakesTheBulkCallsToo) {
     const auto items = Game().OwnedEquipments;
     items[2]->LevelUp();
     EXPECT_TRUE(Await(BulkCalls::EquipmentsUpdateBatchToWebServerDB({items[2]}, {})));
-    Await(BulkCalls::OnSynthesisConfirmedAsync(items[0], items[1], items[0]->key, 2));
-    EXPECT_EQ(Game().OwnedEquipments.size(), items.size() - 1);
+    const auto spare = [&] { return Game().AddEquipment(items[0]->key); };
+    const std::array spares{spare(), spare(), spare(), spare()};
+    Await(Web().WaitForWrites());
+    Await(BulkCalls::OnSynthesisConfirmedAsync(items[0], spares[0], items[0]->key, 2));
+    EXPECT_EQ(Web().LastBatchAppliedOpIds.size(), 3u);
+    // The second is gone already, so the third stays.
+    Await(BulkCalls::EquipmentDeleteFromWebServerDB(spares[1], spares[0], spares[2]));
+    BulkCalls::EquipmentApply(Await(RequestCore::Get().SendPostRequest("api/user/readEquippedEquipment")));
+    EXPECT_EQ(BulkCalls::BuildLocalRows().size(), items.size() + 2);
+    EXPECT_EQ(Await(BulkCalls::ItemReadRawFromWebServerDbAsync()).size(), Game().ItemDictionary.size());
 
     const JsonValue expected = AccountState();
     ComeBack();

@@ -189,6 +189,7 @@ void UI_CharacterSelectPopup::OnClickBuyCharacter() {
 void UI_CharacterSelectPopup::OnClickBackButton() {
     if (_view != View::Roster)
         return OnClickView(View::Roster);
+    Managers::Sound().PlayButtonClick();
     ClosePopupUI();
     UI_EquipmentPopup::RefreshTab();
 }

@@ -1,9 +1,9 @@
 #include "ui/inventory/equipment/EquipmentCell.h"
-#include "state/GameManager.h"
-#include "state/SignedIn.h"
 
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
+#include "state/GameManager.h"
+#include "state/SignedIn.h"
 #include "ui/inventory/equipment/EquipmentFrame.h"
 
 bool EquipmentCell::Init() {

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "state/AdsManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "state/SignedIn.h"
 #include "ui/inventory/shop/UI_ShopPopup.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
@@ -34,7 +35,7 @@ int Offer::Amount() const {
     if (Goods != Define::ID_GOLD)
         return Units;
     const auto* stage = Managers::Data().OfflineRewardDataDic.Find(Managers::Game().GetMaxStageClearIndex());
-    return stage ? Units * stage->Reward_Gold : 0;
+    return stage ? ToCount(int64_t{Units} * stage->Reward_Gold) : 0;
 }
 
 int Offer::UsesLeft() const {
