@@ -21,3 +21,15 @@ file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
 foreach(scenario ${scenarios})
     add_test(NAME ${scenario} COMMAND playtest ${CMAKE_SOURCE_DIR}/tests/${scenario})
 endforeach()
+
+# A few seeds of the balance that docs/balance.md measures in full. Each test plays four battles at once.
+function(duskring_campaign name)
+    add_test(NAME campaign/${name} COMMAND playtest campaign --seeds 4 ${ARGN})
+    set_tests_properties(campaign/${name} PROPERTIES PROCESSORS 4)
+endfunction()
+
+duskring_campaign(new-account-wins --stage 1 --gear starter --min-wins 3)
+duskring_campaign(standing-still-loses --stage 1 --gear starter --style stand --max-wins 0)
+duskring_campaign(starter-gear-loses --stage 10 --gear starter --max-wins 0)
+duskring_campaign(earned-gear-wins --stage 10,50 --gear earned --min-wins 2)
+duskring_campaign(challenges-are-won --stage 5 --kind challenge-1 --gear earned --min-wins 2)

@@ -1,7 +1,8 @@
 """The curves that set the game's pace. Stages, waves, levels and grades count from 1.
 
 The yardstick is a new account: 144 attack and 1,440 health. Gear and levels that can be earned on the way give about
-4 times that attack at stage 10, 10 times at stage 25 and 29 times at stage 50, and the monsters stay a little behind.
+6 times that attack at stage 10, 13 times at stage 25 and 42 times at stage 50. Their support skills about double that,
+and the enemies keep pace. docs/balance.md says how to measure a change.
 """
 
 STAGES = 50
@@ -13,6 +14,13 @@ PASS_LEVELS = 30
 
 def between(first, last, share):
     return first + (last - first) * share
+
+
+def through(points, x):
+    """The value at x of the line that joins these points, which are given as {x: value} from left to right."""
+    left = max(each for each in list(points)[:-1] if each <= x)
+    right = min(each for each in points if each > left)
+    return between(points[left], points[right], (x - left) / (right - left))
 
 
 def rounded(value, step):
@@ -28,32 +36,34 @@ HERO_SPEED = 6.5
 # Enemies: health, attack and speed on stage 1. Touching the player deals the attack ten times a second.
 
 ENEMY_ROLES = {
-    "Basic": (120, 10, 2.5),
-    "Fast": (70, 7, 3.9),
-    "Ranged": (100, 8, 2.2),
-    "Tough": (300, 15, 1.8),
-    "FastElite": (2600, 16, 4.2),
-    "ToughElite": (4400, 18, 2.7),
-    "FierceElite": (3400, 26, 3.2),
-    "Boss": (60000, 30, 3.0),
+    "Basic": (135, 13, 2.8),
+    "Fast": (80, 9, 4.3),
+    "Ranged": (110, 9, 2.3),
+    "Tough": (380, 18, 2.1),
+    "FastElite": (3000, 18, 4.2),
+    "ToughElite": (5000, 22, 2.7),
+    "FierceElite": (4000, 30, 3.2),
+    "Boss": (80000, 32, 3.0),
 }
-ENEMY_HEALTH_PER_LEVEL = 0.2  # As a share of the value on stage 1.
-ENEMY_ATTACK_PER_LEVEL = 0.15
+ENEMY_HEALTH_PER_LEVEL = 1  # As a share of the value on stage 1.
+ENEMY_ATTACK_PER_LEVEL = 0.46
 # A challenge takes its monsters' health from the first wave of the current main stage, so its later waves bring
 # hardier ranks of the same monsters instead.
-RANK_HEALTH = [1, 2.2, 4]
+RANK_HEALTH = [1, 2.2, 4, 7]
 FIERCE_BOSS_HEALTH = 1.25
 FIERCE_BOSSES_FROM_STAGE = 21
+# Stage: the level of its enemies. It jumps after the first stages, by when the starting keys and gold are spent.
+STAGE_LEVELS = {1: 1, 2: 2, 3: 4, 10: 11, 25: 29, 35: 56, 50: 110}
 
 
 def stage_level(stage):
-    return round(stage + 0.018 * stage**2)
+    return round(through(STAGE_LEVELS, stage))
 
 
 # Waves. `progress` runs from 0 in a stage's first wave to 1 in its last.
 
 SPAWN_INTERVAL = 1.2
-NO_GEM_CHANCE = 0.15
+NO_GEM_CHANCE = 0.55
 ELITE_WAVES = [3, 6, 9]
 RANGED_FROM_WAVE = 4
 TOUGH_FROM_WAVE = 5
@@ -61,25 +71,25 @@ TOUGH_FROM_WAVE = 5
 
 def crowding(stage):
     """How many monsters a stage sends for each one that stage 1 does."""
-    return between(1, 1.8, min(1, (stage - 1) / 24) ** 0.7)
+    return between(1, 1.3, min(1, (stage - 1) / 24) ** 0.7)
 
 
 def monsters_per_second(stage, progress):
-    return between(1.6, 5.5, progress) * crowding(stage)
+    return between(3, 16, progress) * crowding(stage)
 
 
 def extra_health(progress):
     """Added to a monster's health rate of 1."""
-    return 3.5 * progress**1.5
+    return 7 * progress**1.4
 
 
 def gem_odds(progress):
     """Of a small, green, blue and yellow gem, worth 1, 2, 5 and 10."""
-    early, late = (0.62, 0.3, 0.07, 0.01), (0.35, 0.42, 0.19, 0.04)
+    early, late = (0.62, 0.3, 0.07, 0.01), (0.5, 0.35, 0.12, 0.03)
     return [between(first, last, progress) for first, last in zip(early, late)]
 
 
-# Experience. One table serves the battle, where a won stage 1 gathers about 1,600, and the account.
+# Experience. One table serves the battle, where a won stage 1 reaches about level 30, and the account.
 
 
 def exp_to_complete(level):
@@ -95,11 +105,12 @@ def clear_exp(stage):
     return round(1.4 * exp_to_complete(1 + 1.6 * (stage - 1)))
 
 
-# Gold and materials. A new account holds 1,000,000 gold and 15 scrolls for each slot.
+# Gold and materials. A new account holds 1,000,000 gold and 15 scrolls for each slot. That gold lasts to about stage
+# 12; from there on gold, scrolls and souls run out together.
 
 
 def clear_gold(stage):
-    return 8000 + 4000 * stage
+    return rounded(2000 + 10000 * stage + 200 * stage**2, 1000)
 
 
 def clear_scrolls(stage):

@@ -13,12 +13,12 @@ from phrases import Composed, Phrase, pattern, percent
 PLAYER_SKILLS = {
     "EnergyBolt": dict(
         Category="AtkBonusRate", HitSoundLabel="Hit_Magic", CoolTime=1.5,
-        DamageMultiplier=[1.7, 1.7, 2.1, 2.1, 2.6, 2.9], NumProjectiles=[1, 2, 2, 3, 3, 5],
+        DamageMultiplier=[1.8, 1.8, 2.2, 2.2, 2.6, 3], NumProjectiles=[2, 3, 3, 4, 4, 6],
         NumBounce=[2, 2, 3, 3, 4, 5], ScaleMultiplier=[1, 1, 1, 1, 1, 1.3],
         ProjSpeed=18, BounceSpeed=18, ProjectileSpacing=0.12),
     "IcicleArrow": dict(
         Category="CriticalDamage", HitSoundLabel="Hit_Ice", CoolTime=1.6,
-        DamageMultiplier=[1.6, 1.8, 2.2, 2.4, 2.7, 3], NumProjectiles=[2, 3, 3, 4, 5, 7],
+        DamageMultiplier=[2, 2.1, 2.4, 2.5, 2.8, 3], NumProjectiles=[3, 4, 4, 5, 6, 8],
         NumPenerations=[2, 2, 3, 3, 4, 8], ScaleMultiplier=[1, 1, 1, 1, 1, 1.3],
         ProjSpeed=20, AngleBetweenProj=12),
     "PoisonField": dict(
@@ -53,20 +53,20 @@ PLAYER_SKILLS = {
         NumBounce=[3, 5, 5, 6, 6, 8], BounceDist=3, ProjRange=2),
     "Shuriken": dict(
         Category="MoveBonusRate", HitSoundLabel="Hit_Pierce", CoolTime=1,
-        DamageMultiplier=[1.6, 1.6, 2, 2, 2.2, 2.7], NumProjectiles=[1, 2, 2, 3, 3, 5],
+        DamageMultiplier=[1.6, 1.6, 2, 2, 2.4, 3], NumProjectiles=[2, 3, 3, 4, 4, 6],
         NumBounce=[2, 2, 2, 2, 3, 3], ScaleMultiplier=[1, 1, 1, 1, 1, 1.3],
         ProjSpeed=22, BounceSpeed=20, ProjectileSpacing=0.08),
     "ArrowShot": dict(
         Category="Critical", HitSoundLabel="Hit_Pierce", CoolTime=1.3,
-        DamageMultiplier=[1.8, 1.8, 1.8, 2.3, 2.4, 3], NumProjectiles=[1, 2, 3, 3, 4, 6],
+        DamageMultiplier=[1.5, 1.5, 1.9, 2, 2.3, 3], NumProjectiles=[2, 3, 3, 4, 5, 7],
         ScaleMultiplier=[1, 1, 1, 1, 1, 1.5], ProjSpeed=26, ProjectileSpacing=0.12),
     "SavageSmash": dict(
         Category="MaxHpBonus", HitSoundLabel="Hit_Blunt", CoolTime=1.6, ModelLabel="SavageSmash",
-        DamageMultiplier=[1.9, 1.9, 2.2, 2.2, 2.2, 3], NumProjectiles=[1, 2, 2, 3, 4, 4],
+        DamageMultiplier=[2, 2, 2.4, 2.4, 2.9, 3.6], NumProjectiles=[2, 3, 3, 4, 4, 6],
         ScaleMultiplier=[1, 1, 1.1, 1.1, 1.1, 1.35]),
     "PhotonStrike": dict(
         Category="ExpBonus", HitSoundLabel="Hit_Magic", CoolTime=1.8,
-        DamageMultiplier=[1.5, 1.6, 1.9, 1.9, 2.2, 2.6], NumProjectiles=[3, 4, 5, 6, 7, 10],
+        DamageMultiplier=[1.8, 2, 2.3, 2.3, 2.6, 3], NumProjectiles=[4, 5, 6, 7, 8, 11],
         NumPenerations=[1, 1, 1, 2, 2, 3], ProjSpeed=14, ProjectileSpacing=0.08),
     "StormBlade": dict(
         Category="MoveBonusRate", HitSoundLabel="Hit_Slash", CoolTime=3.5,

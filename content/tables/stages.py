@@ -35,15 +35,16 @@ class Challenge(NamedTuple):
     roles: list  # The first makes up `lead_share` of the crowd.
     lead_share: float
     crowding: float
+    rank_waves: list  # The waves at which the next of the hardier ranks takes over.
     elite_waves: list
 
 
 CHALLENGES = [
-    Challenge("Swarm", 8, ["Fast", "Basic"], 0.6, 1.5, [4, 7]),
-    Challenge("Siege", 8, ["Basic", "Tough", "Ranged"], 0.55, 1.15, [3, 5, 7]),
-    Challenge("Hunt", 10, ["Basic", "Fast", "Tough", "Ranged"], 0.4, 1.4, range(2, 11)),
+    Challenge("Swarm", 8, ["Fast", "Basic"], 0.6, 1.4, [4, 7], [4, 7]),
+    Challenge("Siege", 8, ["Basic", "Tough", "Ranged"], 0.55, 1, [4, 7], [3, 5, 7]),
+    Challenge("Hunt", 10, ["Basic", "Fast", "Tough", "Ranged"], 0.4, 1.1, [3, 6, 9], range(2, 11)),
 ]
-SUPER_CHALLENGE = Challenge("Nightmare", 10, ["Tough", "Basic", "Fast", "Ranged"], 0.45, 1.5, range(1, 11))
+SUPER_CHALLENGE = Challenge("Nightmare", 10, ["Tough", "Basic", "Fast", "Ranged"], 0.45, 1.1, [3, 5, 8], range(1, 11))
 SUPER_EVERY = 5
 CHALLENGE_DIA = 200
 
@@ -120,7 +121,7 @@ def challenge_waves(index, stage, challenge):
     waves = []
     for wave in range(1, challenge.waves + 1):
         progress = (wave - 1) / (curves.WAVES - 1)
-        rank = min(len(curves.RANK_HEALTH) - 1, (wave - 1) // 3)
+        rank = sum(wave >= first for first in challenge.rank_waves)
         monsters = [monster_id(place.theme, role, rank) for role in challenge.roles]
         elites = [elite_id(items.in_turn(place.elites, wave), rank)] if wave in challenge.elite_waves else []
         per_second = curves.monsters_per_second(stage, progress) * challenge.crowding

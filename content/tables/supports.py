@@ -35,9 +35,9 @@ PERKS = {
     "LevelupAtk": ("LevelUp", "Epic", "AtkRate", 0.015),
     "LevelupCri": ("LevelUp", "Epic", "CriRate", 0.01),
     "LevelupCriDmg": ("LevelUp", "Rare", "CriDmg", 0.03),
-    "MonsterKillAtk": ("MonsterKill", "Rare", "AtkRate", 0.1),
-    "MonsterKillMaxHP": ("MonsterKill", "Uncommon", "HealRate", 0.5),
-    "MonsterKillReduction": ("MonsterKill", "Rare", "DamageReduction", 0.04),
+    "MonsterKillAtk": ("MonsterKill", "Rare", "AtkRate", 0.06),
+    "MonsterKillMaxHP": ("MonsterKill", "Uncommon", "HealRate", 0.25),
+    "MonsterKillReduction": ("MonsterKill", "Rare", "DamageReduction", 0.02),
     "EliteKillExp": ("EliteKill", "Uncommon", "ExpBonusRate", 0.08),
     "EliteKillSoul": ("EliteKill", "Uncommon", "SoulAmount", 60),
 }

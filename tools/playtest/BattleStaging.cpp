@@ -29,12 +29,12 @@ GameManager& StartedGame() {
 
 } // namespace
 
-void BattleStaging::Start(Playtest& game, int stage, Define::StageType type) {
+void BattleStaging::Start(Playtest& game, int stage, Define::StageType type, int challenge) {
     GameManager& state = StartedGame();
     DataManager& tables = Managers::Data();
     state.CurrentStage = tables.StageDic.At(stage);
     if (type == Define::StageType::ChallengeMain)
-        state.CurrentStageChallengeMain = tables.StageChallengeMainDic.At(state.CurrentStage.StageChallengeMain.at(0));
+        state.CurrentStageChallengeMain = tables.StageChallengeMainDic.At(state.CurrentStage.StageChallengeMain.at(challenge));
     if (type == Define::StageType::CahallageSuper)
         state.CurrentStageChallengeSuper =
             tables.StageChallengeSuperDic.At(std::max(1, state.CurrentStage.StageChallengeSuper));

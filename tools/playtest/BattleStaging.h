@@ -8,9 +8,9 @@ class Playtest;
 // Fixtures that put a battle together without the title or the lobby, for scripts, pictures and measurements.
 namespace BattleStaging {
 
-// Starts a fresh run on that main stage, or on its first challenge of that kind, and runs until the wave has begun.
-// It plays the signed-in account if there is one, and otherwise a new game.
-void Start(Playtest& game, int stage, Define::StageType type = Define::StageType::Main);
+// Starts a fresh run on that main stage, or on one of its challenges (counted from 0), and runs until the wave has
+// begun. It plays the signed-in account if there is one, and otherwise a new game.
+void Start(Playtest& game, int stage, Define::StageType type = Define::StageType::Main, int challenge = 0);
 // Makes that warden the one whom the next battle is played with.
 void ChooseWarden(int creatureId, int stars = 0);
 // Fills the six slots of skills and the six of supports, which unlocks the soul shop.

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 #include "playtest/Command.h"
 #include "playtest/Gallery.h"
+#include "playtest/campaign/Campaign.h"
 
 #include <cstdio>
 
@@ -8,7 +9,8 @@ namespace {
 
 void PrintUsage() {
     fmt::print("playtest [OPTION VALUE]... SCRIPT\n"
-               "playtest [OPTION VALUE]... gallery DIR [NAME-FILTER]\n\n"
+               "playtest [OPTION VALUE]... gallery DIR [NAME-FILTER]\n"
+               "playtest campaign [OPTION VALUE]...    (docs/balance.md has its options)\n\n"
                "Options: --data, --seed, --language, --size, --scene, --server, --ca, --verbose (takes no value).\n"
                "SCRIPT is a file, or - for the standard input. Its commands:\n"
                "  include FILE\n");
@@ -53,6 +55,11 @@ std::string ReadScript(const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    if (argc > 1 && std::string_view(argv[1]) == "campaign") {
+        Log::SetConsoleLevel(LogLevel::Error);
+        return Campaign::Run({argv + 2, argv + argc}) ? 0 : 1;
+    }
+
     Playtest::Options options;
     const auto words = ReadOptions({argv + 1, argv + argc}, options);
     Log::SetConsoleLevel(options.Launch.Verbose ? LogLevel::Info : LogLevel::Error);

@@ -64,7 +64,9 @@ void Autoplayer::Act() {
         AnswerPopup(popup->GetNode());
     } else {
         _lastRunningTime = Clock::RealTime();
-        if (Steers && !Shop() && !Cast())
+        if (Managers::UI().IsActiveSoulShop())
+            Tap(Shown("SoulShopCloseButton"));
+        else if (Steers && !Shop() && !Cast())
             Steer();
     }
     _game.Run(REACTION_SECONDS);
@@ -110,7 +112,8 @@ bool Autoplayer::Cast() {
     return true;
 }
 
-// Buys the best offers that it can pay for, when the shop's button invites it.
+// Buys the best offers that it can pay for, when the shop's button invites it. A later turn closes the shop, since a
+// level-up may cover it first.
 bool Autoplayer::Shop() {
     Node* invitation = Hero().SoulCount() >= SHOPPING_SOULS ? Shown("SoulShopLeadButton") : nullptr;
     if (!invitation)
@@ -124,7 +127,6 @@ bool Autoplayer::Shop() {
     std::stable_sort(cards.begin(), cards.end(), [&](Node* a, Node* b) { return value(a) > value(b); });
     for (Node* card : cards)
         Tap(card);
-    _game.Tap("SoulShopCloseButton");
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "framework/Managers.h"
 #include "net/WebManager.h"
 #include "playtest/Command.h"
+#include "playtest/campaign/EarnedAccount.h"
 #include "state/GameManager.h"
 
 #include <map>
@@ -14,6 +15,10 @@ PLAYTEST_COMMAND("give-gear", "CODE [COUNT]") {
         Managers::Game().AddEquipment(code);
     const Task<> writes = Managers::Web().WaitForWrites();
     game.RunUntil([&] { return writes.IsDone(); });
+}
+
+PLAYTEST_COMMAND("earn", "STAGE") {
+    EarnedAccount::GrowTo(arguments.Int());
 }
 
 PLAYTEST_COMMAND("gear", "PREFIX [ITEMS]") {
