@@ -34,7 +34,8 @@ void BattleStaging::Start(Playtest& game, int stage, Define::StageType type, int
     DataManager& tables = Managers::Data();
     state.CurrentStage = tables.StageDic.At(stage);
     if (type == Define::StageType::ChallengeMain)
-        state.CurrentStageChallengeMain = tables.StageChallengeMainDic.At(state.CurrentStage.StageChallengeMain.at(challenge));
+        state.CurrentStageChallengeMain =
+            tables.StageChallengeMainDic.At(state.CurrentStage.StageChallengeMain.at(challenge));
     if (type == Define::StageType::CahallageSuper)
         state.CurrentStageChallengeSuper =
             tables.StageChallengeSuperDic.At(std::max(1, state.CurrentStage.StageChallengeSuper));

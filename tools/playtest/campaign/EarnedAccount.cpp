@@ -131,7 +131,8 @@ void MergeAndWear() {
     const auto starters = game.EquippedEquipments;
     for (const auto& [slot, worn] : starters) {
         game.UnEquipItem(worn);
-        while (MergeOnce(slot)) {}
+        while (MergeOnce(slot)) {
+        }
         game.EquipItem(slot, BestFirst(slot).front());
     }
 }
@@ -153,7 +154,8 @@ std::vector<Purchase> PurchasesOnOffer(Character& warden) {
     if (const auto cost = CharacterGrowth::CostOfNextLevel(warden); warden.Level < game.UserLevel)
         offers.push_back({cost.Gold, CharacterGrowth::ID_SOUL, cost.Souls, [&] { ++warden.Level; }});
     if (warden.Star < CharacterGrowth::MAX_STAR)
-        offers.push_back({0, warden.Data.EvolutionItem, CharacterGrowth::CostOfNextStar(warden), [&] { ++warden.Star; }});
+        offers.push_back(
+            {0, warden.Data.EvolutionItem, CharacterGrowth::CostOfNextStar(warden), [&] { ++warden.Star; }});
     for (auto& step : Managers::UserUpgrade().GetUserUpgradeAll())
         if (step.IsUpgrade && step.UserUpgradeTagetLevel <= game.UserLevel)
             offers.push_back({step.UserUpgrade_Gold, CharacterGrowth::ID_SOUL, 0, [&] { step.IsUpgraded = true; }});
@@ -192,6 +194,7 @@ void EarnedAccount::GrowTo(int stage) {
     ClaimPassAndAchievements(stage - 1);
     OpenChests();
     MergeAndWear();
-    while (BuyCheapest()) {}
+    while (BuyCheapest()) {
+    }
     Managers::UserUpgrade().ChecktoIsUpgrade();
 }

@@ -6,7 +6,8 @@
 
 // One battle for the bot to play, and all that decides it but the seed.
 struct Trial {
-    // Plain numbers, so that they can be handed from one process to another. Times are in seconds of the battle's clock.
+    // Plain numbers, so that they can be handed from one process to another. Times are in seconds of the battle's
+    // clock.
     struct Result {
         bool IsWon = false;
         float Seconds = 0;
