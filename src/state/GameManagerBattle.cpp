@@ -4,6 +4,7 @@
 #include "data/Util.h"
 #include "state/AchievementManager.h"
 #include "state/GameManager.h"
+#include "state/GameRewardCount.h"
 #include "state/Saturate.h"
 #include "state/SignedIn.h"
 
@@ -67,6 +68,7 @@ int GameManager::GetMaxStageClear() const {
 
 Task<> GameManager::SetNextStage() {
     GameRewardCount = AddCount(GameRewardCount, 1);
+    ::GameRewardCount::Store();
     if (StageBattleType == StageType::Main) {
         if (const auto* next = Managers::Data().StageDic.Find(CurrentStage.StageIndex + 1))
             CurrentStage = *next;

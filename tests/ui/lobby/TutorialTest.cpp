@@ -1,5 +1,8 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -87,6 +90,43 @@ TEST_F(Tutorial, PlaysEachKindOfStepInTurn) {
     Part("Goal").SetActive(false);
     RunFrame();
     EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(Errors, testing::IsEmpty());
+}
+
+TEST_F(Tutorial, AWalkEndsOnlyAtItsOwnMarker) {
+    World::Get<PhysicsWorld>().LetTouch("Walker", {"Marker"});
+    const Template tutorial("Errand", R"(
+        <TutorialController>
+          <Node name="Stone"><With.CircleCollider layer="Marker" radius="1"/></Node>
+          <Node name="Flag" active="false"><With.CircleCollider layer="Marker" radius="1" offset="9 0"/></Node>
+          <Node name="Steps">
+            <TutorialTrigger name="Walk" target="Flag">
+              <With.CircleCollider layer="Walker" trigger="true" radius="1"/>
+            </TutorialTrigger>
+          </Node>
+        </TutorialController>)");
+    _root = tutorial.Instantiate(&Managers::UI().Root());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Part("Flag").IsActive());
+    Part("Walk").SetPosition(Part("Flag").Get<CircleCollider>()->Center());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(Errors, testing::IsEmpty());
+}
+
+TEST_F(Tutorial, TheIntroTypesItsLineAndGoesOnToTheNextScene) {
+    const Template intro("Intro", R"(
+        <TutorialSample sound="PopupOpen_Reward" nextScene="TitleScene">
+          <Image name="Fade"><With.FadeEffect/></Image>
+          <Label name="NameText" active="false"/>
+          <Label name="LineText" active="false"/>
+          <Image name="Arrow" active="false"/>
+        </TutorialSample>)");
+    _root = intro.Instantiate(&Managers::UI().Root());
+    RunSeconds(1.8f);
+    EXPECT_EQ(_root->Require<Label>("LineText").Text(), "모두");
+    RunSeconds(9);
+    EXPECT_EQ(World::Get<SceneLoader>().ActiveScene(), "TitleScene");
     EXPECT_THAT(Errors, testing::IsEmpty());
 }
 

@@ -7,7 +7,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UI_MaterialItem.h"
 #include "state/GameManager.h"
-#include "state/SignedIn.h"
+#include "ui/lobby/progression/common/Claim.h"
 
 REGISTER_COMPONENT(UI_UserLevelupPopup);
 
@@ -29,13 +29,14 @@ bool UI_UserLevelupPopup::Init() {
     BindButton<Buttons>();
     BindText<Texts>();
     BindEvent(Buttons::BackgroundButton, &UI_UserLevelupPopup::OnClickBackgroundButton, Press::Still);
-    _levelData = Managers::Data().LevelDataDic.Find(Managers::Game().UserLevel);
+    _level = Managers::Game().UserLevel;
+    _levelData = Managers::Data().LevelDataDic.Find(_level);
     Refresh();
     return true;
 }
 
 void UI_UserLevelupPopup::Refresh() {
-    GetText(Texts::LevelupPopupText).SetText(std::to_string(Managers::Game().UserLevel));
+    GetText(Texts::LevelupPopupText).SetText(std::to_string(_level));
     for (size_t i = 0; i < RewardCount(_levelData); ++i) {
         const Data::MaterialData& material = Managers::Data().MaterialDic.At(_levelData->LevelUpRewarditem[i]);
         if (auto* cell =
@@ -46,11 +47,12 @@ void UI_UserLevelupPopup::Refresh() {
 
 void UI_UserLevelupPopup::OnClickBackgroundButton() {
     ClosePopupUI();
-    const Data::LevelData* level = std::exchange(_levelData, nullptr);
-    for (size_t i = 0; i < RewardCount(level); ++i)
-        Managers::Game().AddMaterialItem(i == EXPERIENCE_ENTRY ? Define::ID_EXP : level->LevelUpRewarditem[i],
-                                         level->LevelUpRewardCount[i]);
-    // The record says whether a level is still to be announced; a stale one would pay again after a crash.
-    if (WebManager* web = WebIfSignedIn())
-        web->UserBasicUpdateFromWebServer();
+    if (std::exchange(_hasPaid, true))
+        return;
+    GameManager& game = Managers::Game();
+    game.IsLevelup = game.UserLevel > _level;
+    for (size_t i = 0; i < RewardCount(_levelData); ++i)
+        game.AddMaterialItem(i == EXPERIENCE_ENTRY ? Define::ID_EXP : _levelData->LevelUpRewarditem[i],
+                             _levelData->LevelUpRewardCount[i]);
+    Claim::Settle();
 }

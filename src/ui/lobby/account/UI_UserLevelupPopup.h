@@ -6,7 +6,8 @@ namespace Data {
 struct LevelData;
 }
 
-// Announces the account level just reached, and grants that level's rewards when it is closed.
+// Announces the account level just reached, and grants that level's rewards when it is closed. The game's
+// IsLevelup stays set until then, so a player who quits first is paid at the next launch.
 class UI_UserLevelupPopup : public UI_Popup {
 public:
     bool Init() override;
@@ -19,6 +20,8 @@ private:
     void Refresh();
     void OnClickBackgroundButton();
 
-    // Null for a level without a row, and once the rewards have been granted.
+    int _level = 0;
+    // Null for a level without a row.
     const Data::LevelData* _levelData = nullptr;
+    bool _hasPaid = false;
 };

@@ -3,6 +3,8 @@
 #include "framework/ui/UI_Popup.h"
 #include "ui/lobby/evolve/UpgradeStep.h"
 
+class UI_UserUpgradeInfoPopup;
+
 // The lobby's evolve tab: the ladder of stats, bought with gold, beside that of DNA. Both are climbed from the bottom,
 // one step after another. A step's details and its buy button open over them.
 class UI_EvolvePopup : public UI_Popup {
@@ -13,21 +15,13 @@ public:
     void ShowInfo(const UpgradeStep& step);
 
 private:
-    NESTED_ENUM(Objects, ContentObject, UserUpgrade_Group_Object, UserDNAUpgrade_Group_Object, UpgradeInfoObject,
-                UpgradeInfoContentObject);
-    NESTED_ENUM(Buttons, UpgradeInfoCloseButton, IsUpgradeButton);
-    NESTED_ENUM(Texts, GoldHeldText, DNAHeldText, InfoTitleText, UserUpgradeTagetLevelText, EffectText, NoteText,
-                StatusText, UserUpgradeGoldText);
-    NESTED_ENUM(Images, InfoImage, PriceImage, DNAHeldImage);
+    NESTED_ENUM(Objects, ContentObject, UserUpgrade_Group_Object, UserDNAUpgrade_Group_Object, UpgradeInfoObject);
+    NESTED_ENUM(Texts, GoldHeldText, DNAHeldText);
+    NESTED_ENUM(Images, DNAHeldImage);
 
     void Refresh();
     // The steps run from the lowest.
     void ShowLadder(Objects group, const std::vector<UpgradeStep>& steps);
-    void ShowPrice();
-    void CloseInfo();
-    void OnclickUserUpgradeButton1();
-    void OnclickUserUpgradeDNAButton();
 
-    // The step whose details are open.
-    UpgradeStep _step;
+    UI_UserUpgradeInfoPopup* _info = nullptr;
 };

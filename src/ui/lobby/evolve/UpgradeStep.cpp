@@ -4,7 +4,10 @@
 #include "framework/FormatText.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
+#include "state/SignedIn.h"
+#include "state/UserUpgradeManager.h"
 #include "ui/inventory/CostSlot.h"
+#include "ui/lobby/ShortCount.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ UpgradeStep UpgradeStep::Of(Data::UserUpgradeData& row) {
         .Note = fmt::format("{0}{1} 증가", type, value),
         .MaterialId = Define::ID_GOLD,
         .Price = gold,
-        .PriceText = gold > 1000 ? fmt::format("{0}K", gold / 1000) : std::to_string(gold),
+        .PriceText = ShortCount(gold),
     };
 }
 
@@ -63,4 +66,26 @@ UpgradeStep UpgradeStep::Of(Data::UserDNAUpgradeData& row) {
 
 bool UpgradeStep::IsAffordable() const {
     return CostSlot::Held(MaterialId) >= Price;
+}
+
+bool UpgradeStep::Buy() {
+    if (Status != State::Ready || !IsAffordable())
+        return false;
+    Status = State::Bought;
+    WebManager* web = WebIfSignedIn();
+    if (MaterialId == Define::ID_DNA) {
+        Managers::Game().RemovMaterialItem(MaterialId, Price);
+        Managers::UserUpgrade().CompleteUserDNAUgrade(Id);
+        if (web)
+            web->UserDNAUpgradeSaveFromWebServer();
+        return true;
+    }
+    Managers::Game().AddGold(-Price);
+    Managers::UserUpgrade().CompleteUserUgrade(Id);
+    if (web) {
+        // Otherwise the next sign-in would bring the gold back.
+        web->UserBasicUpdateFromWebServer();
+        web->UserUpgradeSaveFromWebServer();
+    }
+    return true;
 }

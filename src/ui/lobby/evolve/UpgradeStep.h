@@ -18,6 +18,8 @@ struct UpgradeStep {
 
     // Exactly the price is enough.
     bool IsAffordable() const;
+    // False, and nothing happens, unless the step is ready and affordable.
+    bool Buy();
 
     int Id = 0;
     int Level = 0;

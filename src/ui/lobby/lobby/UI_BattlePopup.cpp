@@ -19,7 +19,7 @@
 #include "ui/inventory/shop/UI_ShopPopup.h"
 #include "ui/lobby/account/Links.h"
 #include "ui/lobby/account/UI_PlayerCreatePopup.h"
-#include "ui/lobby/lobby/GameRewardCount.h"
+#include "state/GameRewardCount.h"
 #include "ui/lobby/lobby/RedDots.h"
 #include "ui/lobby/lobby/UI_StageProgress.h"
 #include "ui/lobby/progression/attendance/UI_CheckOutPopup.h"
@@ -95,11 +95,14 @@ void UI_BattlePopup::OnShow() {
     TryRefreshMailSummary(true);
 }
 
-// Whatever a popup above has changed shows as soon as it closes.
+// Whatever a popup above has changed shows as soon as it closes, even if another opens in its place.
 void UI_BattlePopup::OnFrame() {
-    const int popupCount = Managers::UI().GetPopupCount();
-    if (popupCount < std::exchange(_popupCount, popupCount))
-        Redraw();
+    UI_Popup* top = Managers::UI().TopShownPopup();
+    // After a sign-out there is no account left to draw.
+    if (_topPopup == top || Managers::Scene().IsChangingScene())
+        return;
+    _topPopup = top;
+    Redraw();
 }
 
 void UI_BattlePopup::Refresh() {
@@ -187,7 +190,10 @@ Routine UI_BattlePopup::CoCheckContinue() {
 
 Routine UI_BattlePopup::CoAutoOpenAttendance() {
     co_await Wait::EndOfFrame();
-    co_await Wait::Frame();
+    // The board waits its turn behind whatever else greets the player, such as the offer to resume a battle.
+    do {
+        co_await Wait::Frame();
+    } while (Managers::UI().TopShownPopup() != this);
     if (GetObject(Buttons::AttendanceCheckButton).IsActive() && !std::exchange(_attendancePopupShownThisSession, true))
         OpenAttendance();
 }

@@ -46,7 +46,7 @@ private:
     void OnClickGameRewardBoxButton();
 
     UI_StageProgress* _stage = nullptr;
-    int _popupCount = 0;
+    Handle<UI_Popup> _topPopup;
     bool _attendancePopupShownThisSession = false;
     bool _isFetchingMail = false;
     double _lastMailSummaryFetchTime = -999;

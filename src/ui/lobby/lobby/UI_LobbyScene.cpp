@@ -115,7 +115,7 @@ void UI_LobbyScene::OpenPanels() {
     if (_equipmentPopupUI)
         _equipmentPopupUI->Rehearse();
     AddTab(Tab::Challenge, &UI_ChallengePopup::SetInfo);
-    _evolvePopupUI = AddTab(Tab::Evolve, &UI_EvolvePopup::SetInfo);
+    AddTab(Tab::Evolve, &UI_EvolvePopup::SetInfo);
     _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);
 
     // Of these, a later one lies above an earlier one.

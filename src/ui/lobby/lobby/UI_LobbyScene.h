@@ -7,7 +7,6 @@ class UI_BattlePopup;
 class UI_EquipmentInfoPopup;
 class UI_EquipmentPopup;
 class UI_EquipmentResetPopup;
-class UI_EvolvePopup;
 class UI_MergePopup;
 class UI_MergeResultPopup;
 class UI_Popup;
@@ -48,7 +47,6 @@ public:
     UI_UserInfoItem& UserInfo() const { return *_userInfo; }
     const Handle<UI_BattlePopup>& BattlePopupUI() const { return _battlePopupUI; }
     const Handle<UI_EquipmentPopup>& EquipmentPopupUI() const { return _equipmentPopupUI; }
-    const Handle<UI_EvolvePopup>& EvolvePopupUI() const { return _evolvePopupUI; }
     const Handle<UI_EquipmentInfoPopup>& EquipmentInfoPopupUI() const { return _equipmentInfoPopupUI; }
     const Handle<UI_MergePopup>& MergePopupUI() const { return _mergePopupUI; }
     const Handle<UI_EquipmentResetPopup>& EquipmentResetPopupUI() const { return _equipmentResetPopupUI; }
@@ -75,7 +73,6 @@ private:
     UI_UserInfoItem* _userInfo = nullptr;
     Handle<UI_BattlePopup> _battlePopupUI;
     Handle<UI_EquipmentPopup> _equipmentPopupUI;
-    Handle<UI_EvolvePopup> _evolvePopupUI;
     Handle<UI_EquipmentInfoPopup> _equipmentInfoPopupUI;
     Handle<UI_MergePopup> _mergePopupUI;
     Handle<UI_EquipmentResetPopup> _equipmentResetPopupUI;

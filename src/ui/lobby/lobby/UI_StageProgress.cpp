@@ -11,14 +11,13 @@
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
+#include "ui/lobby/progression/common/Claim.h"
 
 REGISTER_COMPONENT(UI_StageProgress);
 
 using Data::StageData;
 
 namespace {
-
-enum class RewardBoxState { Lock, RedDot, Complete };
 
 struct RewardBox {
     int WavesNeeded;
@@ -27,10 +26,8 @@ struct RewardBox {
     int StageData::*ItemId;
     int StageData::*ItemValue;
 
-    RewardBoxState StateIn(const StageClearInfo& record) const {
-        if (record.MaxWaveIndex + 1 < WavesNeeded)
-            return RewardBoxState::Lock;
-        return record.*IsOpen ? RewardBoxState::Complete : RewardBoxState::RedDot;
+    ClaimState StateIn(const StageClearInfo& record) const {
+        return Claim::StateOf(record.MaxWaveIndex + 1 >= WavesNeeded, record.*IsOpen);
     }
 };
 
@@ -93,11 +90,11 @@ void UI_StageProgress::ShowBestWave(const StageClearInfo& record) {
 
 void UI_StageProgress::ShowBox(Boxes box, const StageClearInfo& record) {
     const RewardBox& rule = BOXES[static_cast<size_t>(box)];
-    const RewardBoxState state = rule.StateIn(record);
+    const ClaimState state = rule.StateIn(record);
     Node& node = GetObject(box);
-    node.Require("UnLockObject").SetActive(state == RewardBoxState::Lock);
-    node.Require("RedDotObject").SetActive(state == RewardBoxState::RedDot);
-    node.Require("CompleteObject").SetActive(state == RewardBoxState::Complete);
+    node.Require("UnLockObject").SetActive(state == ClaimState::Ahead);
+    node.Require("RedDotObject").SetActive(state == ClaimState::Ready);
+    node.Require("CompleteObject").SetActive(state == ClaimState::Claimed);
     node.Require<Label>("WaveCountText").SetText(std::to_string(Managers::Game().CurrentStageData().*rule.WaveCount));
 }
 
@@ -105,7 +102,7 @@ void UI_StageProgress::OnClickClearRewardButton(Boxes box) {
     Managers::Sound().PlayButtonClick();
     const RewardBox& rule = BOXES[static_cast<size_t>(box)];
     StageClearInfo* record = CurrentRecord();
-    if (!record || rule.StateIn(*record) != RewardBoxState::RedDot)
+    if (!record || rule.StateIn(*record) != ClaimState::Ready)
         return;
     record->*rule.IsOpen = true;
     ShowBox(box, *record);
@@ -113,4 +110,5 @@ void UI_StageProgress::OnClickClearRewardButton(Boxes box) {
     UI_LobbyScene::GrantRewards({{stage.*rule.ItemId, stage.*rule.ItemValue}});
     if (WebManager* web = WebIfSignedIn())
         web->StageUpdateFromWebServerDB(*record);
+    Claim::Settle();
 }

@@ -9,18 +9,10 @@
 #include "framework/scenes/SceneManagerEx.h"
 #include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
+#include "ui/inventory/characters/CharacterGrowth.h"
+#include "ui/lobby/ShortCount.h"
 
 REGISTER_COMPONENT(UI_UserInfoItem);
-
-namespace {
-
-constexpr int ID_CHARACTER_SOUL = 50413;
-
-std::string GoldText(int gold) {
-    return gold > 1000 ? fmt::format("{}K", gold / 1000) : std::to_string(gold);
-}
-
-} // namespace
 
 bool UI_UserInfoItem::Init() {
     if (!UI_Base::Init())
@@ -34,11 +26,8 @@ bool UI_UserInfoItem::Init() {
 }
 
 void UI_UserInfoItem::OnPhysicsStep() {
-    GameManager& game = Managers::Game();
-    if (game.IsLevelup && !Managers::Scene().IsChangingScene()) {
-        Managers::UI().ShowPopupUI<UI_Popup>("UI_UserLevelupPopup");
-        game.IsLevelup = false;
-    }
+    if (Managers::Game().IsLevelup && !_levelupPopup && !Managers::Scene().IsChangingScene())
+        _levelupPopup = Managers::UI().ShowPopupUI<UI_Popup>("UI_UserLevelupPopup");
     Redraw();
 }
 
@@ -53,9 +42,9 @@ void UI_UserInfoItem::Redraw() {
     GetObject(Objects::StaminaButton).Require("Plus").SetActive(_showsStamina);
     GetText(Texts::StaminaValueText)
         .SetText(_showsStamina ? fmt::format("{}/{}", game.Stamina(), Define::MAX_STAMINA)
-                               : std::to_string(game.ItemCount(ID_CHARACTER_SOUL)));
+                               : std::to_string(game.ItemCount(CharacterGrowth::ID_SOUL)));
     GetText(Texts::DiaValueText).SetText(std::to_string(game.Dia()));
-    GetText(Texts::GoldValueText).SetText(GoldText(game.Gold()));
+    GetText(Texts::GoldValueText).SetText(ShortCount(game.Gold()));
 }
 
 void UI_UserInfoItem::OnClickStaminaButton() {

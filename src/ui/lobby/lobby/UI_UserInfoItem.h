@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/UI_Base.h"
+#include "framework/ui/UI_Popup.h"
 
 // The lobby's bar of level, stamina, diamonds and gold. It reads the game state at every step, so nobody has to
 // refresh it, and it opens the level-up popup when it finds a level that has not been celebrated.
@@ -22,5 +22,6 @@ private:
     void OnClickStaminaButton();
     void OnClickDiaButton();
 
+    Handle<UI_Popup> _levelupPopup;
     bool _showsStamina = true;
 };

@@ -16,7 +16,7 @@
 #include "platform/SignIn.h"
 #include "state/GameManager.h"
 #include "state/TimeManager.h"
-#include "ui/lobby/lobby/GameRewardCount.h"
+#include "state/GameRewardCount.h"
 #include "ui/lobby/title/UI_TermsPopup.h"
 
 REGISTER_COMPONENT(UI_TitleScene);

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "framework/FormatText.h"
+#include "framework/SoundManager.h"
 #include "state/TimeManager.h"
 #include "ui/lobby/progression/attendance/Attendance.h"
 #include "ui/lobby/progression/common/UI_RewardTrack.h"
@@ -25,6 +26,7 @@ bool UI_CheckOutPopup::Init() {
         return false;
     BindObject<Objects>();
     BindText<Texts>();
+    BindEvent(Objects::BackgroundButton, [] { Managers::Sound().PlayButtonClick(); }, Press::Still);
     BindEvent(Objects::BackgroundButton, &UI_Popup::ClosePopupUI, Press::Still);
     for (int day = 1; day <= Attendance::BOARD_DAYS; ++day) {
         _days.push_back(&GetObject(Objects::CheckOutBoardObject).Require<UI_ClaimCell>(fmt::format("Day{}", day)));

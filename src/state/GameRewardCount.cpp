@@ -1,4 +1,4 @@
-#include "ui/lobby/lobby/GameRewardCount.h"
+#include "state/GameRewardCount.h"
 
 #include "engine/scene/World.h"
 #include "engine/text/Unicode.h"

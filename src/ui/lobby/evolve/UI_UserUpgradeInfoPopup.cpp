@@ -1,0 +1,77 @@
+#include "ui/lobby/evolve/UI_UserUpgradeInfoPopup.h"
+
+#include "data/DataManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/FormatText.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
+
+REGISTER_COMPONENT(UI_UserUpgradeInfoPopup);
+
+using State = UpgradeStep::State;
+
+namespace {
+
+// Why a step has no buy button.
+std::string StatusOf(const UpgradeStep& step) {
+    switch (step.Status) {
+    case State::Locked: return FormatText("UI_EvolvePopup_LockedText", step.Level);
+    case State::Waiting: return Managers::GetText("UI_EvolvePopup_WaitingText");
+    case State::Bought: return Managers::GetText("UI_EvolvePopup_BoughtText");
+    case State::Ready: break;
+    }
+    return {};
+}
+
+} // namespace
+
+bool UI_UserUpgradeInfoPopup::Init() {
+    if (!UI_Base::Init())
+        return false;
+    BindObject<Objects>();
+    BindButton<Buttons>();
+    BindText<Texts>();
+    BindImage<Images>();
+    BindEvent(Buttons::UpgradeInfoCloseButton, &UI_UserUpgradeInfoPopup::Close, Press::Still);
+    BindEvent(Buttons::IsUpgradeButton, &UI_UserUpgradeInfoPopup::OnclickUserUpgradeButton);
+    return true;
+}
+
+void UI_UserUpgradeInfoPopup::SetInfo(UpgradeStep step) {
+    _step = std::move(step);
+    GetNode().SetActive(true);
+    GetImage(Images::InfoImage).SetSprite(_step.Sprite);
+    GetText(Texts::InfoTitleText).SetText(_step.Title);
+    GetText(Texts::UserUpgradeTagetLevelText)
+        .SetText(fmt::format("{0}:{1}", Managers::GetText("UserUpgradeTagetLevelText"), _step.Level));
+    GetText(Texts::EffectText).SetText(_step.Effect);
+    GetText(Texts::NoteText).SetText(_step.Note);
+    GetText(Texts::StatusText).SetText(StatusOf(_step));
+    GetObject(Texts::StatusText).SetActive(_step.Status != State::Ready);
+    GetObject(Buttons::IsUpgradeButton).SetActive(_step.Status == State::Ready);
+    ShowPrice();
+    PopupOpenAnimation(GetObject(Objects::UpgradeInfoContentObject));
+}
+
+void UI_UserUpgradeInfoPopup::ShowPrice() {
+    const bool isAffordable = _step.IsAffordable();
+    GetImage(Images::PriceImage).SetSprite(Managers::Data().MaterialDic.At(_step.MaterialId).SpriteName);
+    GetText(Texts::UserUpgradeGoldText).SetText(_step.PriceText);
+    GetText(Texts::UserUpgradeGoldText).SetColor(Color::Hex(isAffordable ? 0xFFFFFF : 0xFF0000));
+    Get<Image>(Buttons::IsUpgradeButton).SetSprite(isAffordable ? "Button_Gold" : "Button_Grey");
+}
+
+void UI_UserUpgradeInfoPopup::Close() {
+    Managers::Sound().PlayPopupClose();
+    GetNode().SetActive(false);
+}
+
+void UI_UserUpgradeInfoPopup::OnclickUserUpgradeButton() {
+    const bool isBought = _step.Buy();
+    if (isBought || _step.MaterialId == Define::ID_GOLD)
+        Close();
+    if (isBought)
+        OnBought.Raise();
+}

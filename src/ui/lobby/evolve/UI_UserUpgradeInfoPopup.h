@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/ui/UI_Base.h"
+#include "ui/lobby/evolve/UpgradeStep.h"
+
+// The details of one step of either ladder, and its buy button. It is part of the evolve tab, and never on the popup
+// stack.
+class UI_UserUpgradeInfoPopup : public UI_Base {
+public:
+    bool Init() override;
+    // Shows the window.
+    void SetInfo(UpgradeStep step);
+
+    // Raised after a step has been bought and the window has closed.
+    Event<> OnBought;
+
+private:
+    NESTED_ENUM(Objects, UpgradeInfoContentObject);
+    NESTED_ENUM(Buttons, UpgradeInfoCloseButton, IsUpgradeButton);
+    NESTED_ENUM(Texts, InfoTitleText, UserUpgradeTagetLevelText, EffectText, NoteText, StatusText, UserUpgradeGoldText);
+    NESTED_ENUM(Images, InfoImage, PriceImage);
+
+    void ShowPrice();
+    void Close();
+    void OnclickUserUpgradeButton();
+
+    UpgradeStep _step;
+};
