@@ -1,6 +1,7 @@
 #include "platform/AdService.h"
 #include "state/AchievementManager.h"
 #include "state/AdsManager.h"
+#include "state/GameRewardCount.h"
 #include "state/UserUpgradeManager.h"
 #include "support/GameFixture.h"
 
@@ -48,6 +49,9 @@ TEST_F(ProgressionTest, OnlyMainWinsMoveOnAndTheLastStageStays) {
         Game().SetNextStage().Result();
     EXPECT_EQ(Game().CurrentStage.StageIndex, 3);
     EXPECT_EQ(Game().UserTotalExp, 20 + 30 + 30);
+    // The device has the wins at once, without waiting for the lobby.
+    Game().GameRewardCount = 0;
+    GameRewardCount::Restore();
     EXPECT_EQ(Game().GameRewardCount, 4);
 
     Game().DicStageClearInfo.At(2).isClear = Game().DicStageClearInfo.At(101).isClear = true;

@@ -15,8 +15,8 @@
 #include "platform/Preferences.h"
 #include "platform/SignIn.h"
 #include "state/GameManager.h"
-#include "state/TimeManager.h"
 #include "state/GameRewardCount.h"
+#include "state/TimeManager.h"
 #include "ui/lobby/title/UI_TermsPopup.h"
 
 REGISTER_COMPONENT(UI_TitleScene);

@@ -26,7 +26,8 @@ bool UI_CheckOutPopup::Init() {
         return false;
     BindObject<Objects>();
     BindText<Texts>();
-    BindEvent(Objects::BackgroundButton, [] { Managers::Sound().PlayButtonClick(); }, Press::Still);
+    BindEvent(
+        Objects::BackgroundButton, [] { Managers::Sound().PlayButtonClick(); }, Press::Still);
     BindEvent(Objects::BackgroundButton, &UI_Popup::ClosePopupUI, Press::Still);
     for (int day = 1; day <= Attendance::BOARD_DAYS; ++day) {
         _days.push_back(&GetObject(Objects::CheckOutBoardObject).Require<UI_ClaimCell>(fmt::format("Day{}", day)));
