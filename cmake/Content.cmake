@@ -9,6 +9,7 @@ add_custom_target(content ALL
 add_dependencies(duskring content)
 add_dependencies(playtest content)
 add_dependencies(bench content)
+add_dependencies(fuzz content)
 add_dependencies(game-tests content)
 
 add_test(NAME bake COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/bake/bake_test.py)

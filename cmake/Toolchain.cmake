@@ -13,8 +13,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
 
 if(DUSKRING_SANITIZE)
-    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized -D_GLIBCXX_ASSERTIONS)
+    # Files that are compiled as one look like headers to the compiler, which then warns of their private types.
+    add_compile_options(-Og -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -Wno-maybe-uninitialized -Wno-subobject-linkage -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 else()
     add_compile_options(-O2)

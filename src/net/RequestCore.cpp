@@ -160,7 +160,7 @@ Task<Reply> RequestCore::Send(Mode mode, const char* verb, const std::string& pa
     HttpRequest request{.Method = verb,
                         .Url = UrlOf(path),
                         .Headers = {"Content-Type: application/json"},
-                        .Body = std::move(body),
+                        .Body = body,
                         .TimeoutSeconds = isAwaited ? AsyncTimeoutSeconds : TimeoutSeconds,
                         .Lane = LaneOf(path)};
     if (!token.empty()) {
@@ -171,11 +171,16 @@ Task<Reply> RequestCore::Send(Mode mode, const char* verb, const std::string& pa
         Log::Info("[WebRequest 시작] {} {}", verb, request.Url);
 
     const auto judge = isAwaited ? JudgeAwaited : JudgeUnawaited;
+    const bool wasSignedIn = !Token().empty();
     const TaskSource<Reply> source;
     ++_unanswered;
-    World::Get<Http>().Send(std::move(request), this, [this, source, path, token, judge](const HttpResponse& response) {
+    World::Get<Http>().Send(std::move(request), this, [=, this](const HttpResponse& response) {
         --_unanswered;
+        _lostWrites.Note(path, body, token, response.StatusCode);
         Log::Info("HTTP Status Code: {}", response.StatusCode);
+        // A write that was on its way when the account was deleted is refused, and nobody misses it.
+        if (response.StatusCode == 401 && wasSignedIn && Token().empty())
+            return source.Complete(Reply());
         source.Complete(judge(response, path, WithoutTokens(response.Body, token)));
     });
     return source.GetTask();
@@ -194,6 +199,8 @@ Task<> RequestCore::WaitUntilIdle(float seconds) {
 void RequestCore::Run(Phase phase) {
     if (phase != Phase::Update)
         return;
+    if (_unanswered == 0)
+        _lostWrites.CatchUp();
     for (Waiter& waiter : std::exchange(_waiters, {})) {
         if (_unanswered == 0 || Clock::RealTime() >= waiter.Deadline)
             waiter.Source.Complete();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/scene/System.h"
+#include "net/LostWrites.h"
 
 struct HttpResponse;
 
@@ -38,7 +39,7 @@ struct Reply {
 };
 
 // Every request to the game server goes through here: URL, verb, token, order, time-out, and what a failure means.
-// Nothing is retried, and no log line holds a token.
+// No request is retried, but LostWrites makes up for those the server missed. No log line holds a token.
 //
 // A path is relative ("api/item/update"), a body is JSON or empty, and an empty token sends no Authorization header.
 // Requests to one table go out one at a time, in the order they were made; different tables go side by side.
@@ -76,4 +77,5 @@ private:
 
     int _unanswered = 0;
     std::vector<Waiter> _waiters;
+    LostWrites _lostWrites;
 };

@@ -26,9 +26,9 @@ void KeepToken(const std::string& token) {
     World::Get<ProtectedStore>().SetString("jwtToken", token);
 }
 
+// The game state stays until the title starts a new game, since the scene that is being left still runs on it.
 void ForgetAccount() {
     KeepToken("");
-    Managers::Game().Install({});
     Managers::Game().UpdateMailSummary(0, 0);
 }
 

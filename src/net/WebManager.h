@@ -52,7 +52,7 @@ enum class CreatePlayerResult {
 //
 // A call copies what it sends before it returns, so arguments may be temporaries. Requests to one table reach the
 // server in the order they were made. A task completes after the answer or the failure and never throws; a failed
-// write is logged, not retried, and leaves the local state as it is.
+// write is logged and leaves the local state as it is, which is sent whole once the server answers again.
 class WebManager {
 public:
     using ItemData = WebPacket::ItemData;
@@ -85,7 +85,7 @@ public:
     Task<> WaitForWrites();
     // For an orderly quit: sends the account record and the missions, then WaitForWrites. Keep running frames.
     Task<> Flush();
-    // Flush, then forgets the token and installs an empty GameData. The caller loads the title.
+    // Flush, then forgets the token. The caller loads the title, which starts a new game.
     Task<> SignOut();
 
     // Mail and rankings. Each gives nothing when the request failed.

@@ -9,7 +9,7 @@
 namespace {
 
 // A name is as typed on its first day, and in lower case ever after.
-std::string Key() {
+std::string PreferenceKey() {
     return "GameRewardCount." + Unicode::ToLower(Managers::Game().UserName);
 }
 
@@ -17,10 +17,10 @@ std::string Key() {
 
 void GameRewardCount::Store() {
     Preferences& preferences = World::Get<Preferences>();
-    if (preferences.GetInt(Key()) != Managers::Game().GameRewardCount)
-        preferences.SetInt(Key(), Managers::Game().GameRewardCount);
+    if (preferences.GetInt(PreferenceKey()) != Managers::Game().GameRewardCount)
+        preferences.SetInt(PreferenceKey(), Managers::Game().GameRewardCount);
 }
 
 void GameRewardCount::Restore() {
-    Managers::Game().GameRewardCount = World::Get<Preferences>().GetInt(Key());
+    Managers::Game().GameRewardCount = World::Get<Preferences>().GetInt(PreferenceKey());
 }

@@ -222,6 +222,30 @@ TEST_F(AccountTest, AnAccountWhoseFirstUploadBrokeOffIsWholeAfterItsNextSignIn) 
     }
 }
 
+TEST_F(AccountTest, WhatChangedWhileTheServerWasAwayFollowsItsNextAnswer) {
+    NewPlayer();
+    const EquipmentPtr merged = Game().AddEquipment("N00101");
+    const EquipmentPtr raised = Game().AddEquipment("N00201");
+    Await(Web().WaitForWrites());
+
+    World::Get<Http>().Responder = [](const HttpRequest&) { return HttpResponse(); };
+    Await(Game().MergeEquipment(merged, Game().AddEquipment("N00101"), Game().AddEquipment("N00101")));
+    raised->LevelUp();
+    Web().EquipmentUpdateFromWebServerDB(raised);
+    Game().AddMaterialItem(Define::ID_GOLD, 5);
+    for (const int key : {Define::ID_BRONZE_KEY, Define::ID_SILVER_KEY})
+        Game().RemovMaterialItem(key, Game().ItemCount(key));
+    Await(Web().WaitForWrites());
+
+    // The lost deletion must not wipe out this later grant.
+    World::Get<Http>().Responder = nullptr;
+    Game().AddMaterialItem(Define::ID_SILVER_KEY, 2);
+    Await(Web().WaitForWrites());
+    const JsonValue expected = AccountState();
+    ComeBack();
+    ExpectAccountState(expected);
+}
+
 TEST_F(AccountTest, AHalfSentChangeOfCharacterLeavesOneCurrent) {
     NewPlayer();
     Character& chosen = *Game().Characters.back();
@@ -291,7 +315,6 @@ TEST_F(AccountTest, TheWebAccountProvesItselfAndIsStoppedByABan) {
     Await(Web().CreatePlayer("ann"));
     Await(Web().SignOut());
     EXPECT_EQ(World::Get<ProtectedStore>().GetString("jwtToken", "absent"), "");
-    EXPECT_THAT(Game().OwnedEquipments, IsEmpty());
 
     EXPECT_EQ(Await(Web().OnLoginSucess({account.providerType, account.uniqueId, "guess"})), LoginResult::Failed);
     admin.Ban("ann");

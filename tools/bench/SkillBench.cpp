@@ -13,7 +13,7 @@ using Define::SkillType;
 
 constexpr size_t CROWD = 100;
 // In multiples of the player's attack.
-constexpr float MONSTER_HEALTH = 8;
+constexpr float TARGET_HEALTH = 8;
 constexpr int SECONDS = 60;
 constexpr float WALK_DEGREES_PER_SECOND = 40;
 
@@ -37,7 +37,7 @@ float DamageRate(Playtest& game, SkillType type, int level) {
     for (float time = 0; time < SECONDS; time += Playtest::FRAME_SECONDS) {
         stats.Hp = stats.MaxHp = 1e9f;
         for (size_t count = Managers::Object().Monsters.Count(); count < CROWD; ++count)
-            BattleStaging::Spawn(kinds.front()).SetHp(MONSTER_HEALTH * Hero().Atk());
+            BattleStaging::Spawn(kinds.front()).SetHp(TARGET_HEALTH * Hero().Atk());
         Managers::Game().SetMoveDir(Steer(time));
         game.RunFrame();
     }

@@ -20,9 +20,9 @@ private:
 };
 
 // Registers the function whose body follows. The entry is made of that function and the remaining arguments.
-#define REGISTER_BODY(Entry, name, parameters, ...) REGISTER_BODY_AT(__LINE__, Entry, name, parameters, __VA_ARGS__)
-#define REGISTER_BODY_AT(line, ...) REGISTER_BODY_NUMBERED(line, __VA_ARGS__)
-#define REGISTER_BODY_NUMBERED(line, Entry, name, parameters, ...)                                                     \
-    static void Body##line parameters;                                                                                 \
-    static const bool registered##line = Registry<Entry>::Add(name, {Body##line, __VA_ARGS__});                        \
-    static void Body##line parameters
+#define REGISTER_BODY(Entry, name, parameters, ...) REGISTER_BODY_AT(__COUNTER__, Entry, name, parameters, __VA_ARGS__)
+#define REGISTER_BODY_AT(number, ...) REGISTER_BODY_NUMBERED(number, __VA_ARGS__)
+#define REGISTER_BODY_NUMBERED(number, Entry, name, parameters, ...)                                                   \
+    static void Body##number parameters;                                                                               \
+    static const bool registered##number = Registry<Entry>::Add(name, {Body##number, __VA_ARGS__});                    \
+    static void Body##number parameters

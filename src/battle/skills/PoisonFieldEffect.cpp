@@ -12,7 +12,7 @@ REGISTER_COMPONENT(PoisonFieldEffect);
 
 namespace {
 
-constexpr float GROW_SECONDS = 0.5f;
+constexpr float SPREAD_SECONDS = 0.5f;
 
 } // namespace
 
@@ -30,13 +30,13 @@ void PoisonFieldEffect::OnTriggerEnter(Collider& other) {
 
 Routine PoisonFieldEffect::CoLive(float scale, float duration) {
     GetNode().LocalScale = Vec2(0);
-    Tween::Scale(GetNode(), Vec2(scale), GROW_SECONDS);
-    co_await Wait::Seconds(GROW_SECONDS);
+    Tween::Scale(GetNode(), Vec2(scale), SPREAD_SECONDS);
+    co_await Wait::Seconds(SPREAD_SECONDS);
     StartRoutine(CoHurt());
     co_await Wait::Seconds(duration);
     // Slow at first, so that the tick which falls on the end of the duration still covers the whole area.
-    Tween::Scale(GetNode(), Vec2(0), GROW_SECONDS).SetEase(Ease::InCubic);
-    co_await Wait::Seconds(GROW_SECONDS);
+    Tween::Scale(GetNode(), Vec2(0), SPREAD_SECONDS).SetEase(Ease::InCubic);
+    co_await Wait::Seconds(SPREAD_SECONDS);
     Managers::Resource().Destroy(&GetNode());
 }
 

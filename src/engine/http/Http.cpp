@@ -1,5 +1,6 @@
 #include "engine/http/Http.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/http/HttpThread.h"
 
@@ -29,12 +30,13 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
 
 void Http::Send(HttpRequest request, const Object* owner, Callback callback) {
     const uint64_t id = ++_lastId;
-    _callbacks[id] = [isOwned = owner != nullptr, owner = Handle(owner), call = std::move(callback)](auto& response) {
+    auto guarded = [isOwned = owner != nullptr, owner = Handle(owner), call = std::move(callback)](auto& response) {
         if (call && (owner || !isOwned))
             call(response);
     };
+    _callbacks[id] = {std::move(guarded), Clock::RealTime() + Latency};
     if (Responder) {
-        _answers.emplace_back(id, Responder(request));
+        _answers.emplace(id, Responder(request));
         return;
     }
     if (!_thread)
@@ -52,9 +54,14 @@ void Http::Run(Phase phase) {
         return;
     if (_thread)
         for (const auto& transfer : _thread->TakeFinished())
-            _answers.emplace_back(transfer->Id, std::move(transfer->Response));
-    for (const auto& answer : std::exchange(_answers, {})) {
-        const auto callback = _callbacks.extract(answer.first);
-        Log::Guard("request", [&] { callback.mapped()(answer.second); });
+            _answers.emplace(transfer->Id, std::move(transfer->Response));
+    const uint64_t lastId = _lastId;
+    while (!_answers.empty()) {
+        const uint64_t id = _answers.begin()->first;
+        if (id > lastId || _callbacks.at(id).Due > Clock::RealTime())
+            return;
+        const auto answer = _answers.extract(id);
+        const auto pending = _callbacks.extract(id);
+        Log::Guard("request", [&] { pending.mapped().Call(answer.mapped()); });
     }
 }

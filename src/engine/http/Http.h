@@ -35,11 +35,20 @@ public:
 
     // For tests: while set, this answers every request in place of the network.
     std::function<HttpResponse(const HttpRequest&)> Responder;
+    // For tests: a request sent now is answered no sooner than this much real time later, nor before an earlier one
+    // that is being held back.
+    float Latency = 0;
 
 private:
+    struct Pending {
+        Callback Call;
+        double Due;
+    };
+
     std::unique_ptr<HttpThread> _thread;
     std::string _certificates;
-    std::map<uint64_t, Callback> _callbacks;
-    std::vector<std::pair<uint64_t, HttpResponse>> _answers;
+    std::map<uint64_t, Pending> _callbacks;
+    // By id, so that the answers of one frame come in the order of their requests, whichever transfer ended first.
+    std::map<uint64_t, HttpResponse> _answers;
     uint64_t _lastId = 0;
 };

@@ -3,11 +3,7 @@
 #include "engine/scene/Node.h"
 
 // Lets templates name a component. Goes in the component's source file, outside any function.
-#define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, #Type)
-#define REGISTER_COMPONENT_AS(Type, name) REGISTER_COMPONENT_NUMBERED(Type, name, __LINE__)
-#define REGISTER_COMPONENT_NUMBERED(Type, name, line) REGISTER_COMPONENT_JOINED(Type, name, line)
-#define REGISTER_COMPONENT_JOINED(Type, name, line)                                                                    \
-    static const bool registered##line = ComponentRegistry::Add<Type>(name)
+#define REGISTER_COMPONENT(Type) static const bool registered##Type = ComponentRegistry::Add<Type>(#Type)
 
 // The component types that can be made by name. It is filled before main and never changes afterwards.
 class ComponentRegistry {

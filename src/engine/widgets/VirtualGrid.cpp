@@ -12,7 +12,7 @@ REGISTER_COMPONENT(VirtualGrid);
 namespace {
 
 // Marks and glows may stick out of a cell by this much.
-constexpr float OVERHANG = 32;
+constexpr float SPARE_REACH = 32;
 
 } // namespace
 
@@ -55,8 +55,8 @@ VirtualGrid::Range VirtualGrid::RangeInSight() {
     const float pitch = CellSize.y + Spacing.y;
     const int columns = ColumnsIn(room.Size().x);
     const auto rowStart = [&](float row) { return std::clamp(static_cast<int>(row) * columns, 0, _count); };
-    return {rowStart(std::floor((top - window.Max.y - OVERHANG) / pitch)),
-            rowStart(std::ceil((top - window.Min.y + OVERHANG) / pitch))};
+    return {rowStart(std::floor((top - window.Max.y - SPARE_REACH) / pitch)),
+            rowStart(std::ceil((top - window.Min.y + SPARE_REACH) / pitch))};
 }
 
 void VirtualGrid::ShowRowsInSight() {

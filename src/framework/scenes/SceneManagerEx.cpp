@@ -16,8 +16,11 @@ constexpr float BAR_SPEED = 0.6f;
 } // namespace
 
 void SceneManagerEx::LoadScene(Define::Scene type) {
-    if (IsChangingScene())
+    if (IsChangingScene()) {
+        if (type == Define::Scene::TitleScene)
+            RoutineHost::StartRoutine(CoReturnToTitle());
         return;
+    }
     if (!_currentScene)
         return Log::Error("CurrentScene is null. Ensure that there is a BaseScene object in the current scene.");
     const Define::Scene from = _currentScene->SceneType;
@@ -30,6 +33,14 @@ void SceneManagerEx::Clear() {
         _currentScene->Clear();
     else
         Log::Warning("CurrentScene is null. Clear() was called without a valid current scene.");
+}
+
+// The account is gone by now, so wherever the change under way leads, the player cannot stay there.
+Routine SceneManagerEx::CoReturnToTitle() {
+    while (IsChangingScene())
+        co_await Wait::Frame();
+    if (_currentScene && _currentScene->SceneType != Define::Scene::TitleScene)
+        LoadScene(Define::Scene::TitleScene);
 }
 
 // The change runs on the routine host and on real time: it must happen whichever popups open or close meanwhile.

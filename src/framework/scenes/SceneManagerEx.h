@@ -8,7 +8,7 @@ public:
     BaseScene* CurrentScene() const { return _currentScene; }
 
     // From the lobby or a battle, the leave animation plays for a second first. A call made while a change is under
-    // way is ignored.
+    // way is ignored, unless it asks for the title, which then follows that change.
     void LoadScene(Define::Scene type);
     bool IsChangingScene() const { return _change.IsRunning(); }
 
@@ -17,6 +17,7 @@ public:
 private:
     friend class BaseScene;
 
+    Routine CoReturnToTitle();
     Routine CoChangeScene(Define::Scene type, bool playsLeaveAnimation);
     static Routine LoadSceneAsync(Define::Scene type);
 

@@ -17,7 +17,7 @@ constexpr int FIRST_BOSS = 204001;
 constexpr float UNBEATABLE = 1e9;
 
 // A calm arena and a player without skills.
-void SetStage(Playtest& game) {
+void ClearArena(Playtest& game) {
     BattleStaging::Start(game, 1);
     BattleStaging::Calm();
     Hero().Skills->ResetSkills();
@@ -51,7 +51,7 @@ GALLERY_ALONE("Skill") {
     };
     for (const auto [type, seconds] : moments) {
         for (const int level : {1, Define::MAX_SKILL_LEVEL}) {
-            SetStage(game);
+            ClearArena(game);
             BattleStaging::Learn(type, level);
             game.Run(Hero().Skills->SkillList().back()->SkillData.CoolTime - 0.4f);
             AddCrowd();
@@ -67,7 +67,7 @@ GALLERY_ALONE("BossPattern") {
         {Type::SpinShot, 0.9f},    {Type::CircleShot, 0.7f}, {Type::ComboShot, 1.1f}, {Type::ConeShot, 1.1f},
     };
     for (const auto [type, seconds] : moments) {
-        SetStage(game);
+        ClearArena(game);
         const int pause = static_cast<int>(Type::Charging);
         Managers::Data().CreatureDic.At(FIRST_BOSS).SkillTypeList = {pause, static_cast<int>(type)};
         BattleStaging::Spawn(FIRST_BOSS).SetPosition({2, 8});
@@ -84,7 +84,7 @@ GALLERY_ALONE("BossPattern") {
 GALLERY_ALONE("ActiveField") {
     for (const Type type : {Type::ActivePoisonField, Type::ActiveIceField, Type::ActiveBlackBoxField,
                             Type::ActiveEarthWakeField, Type::ActiveEletronField}) {
-        SetStage(game);
+        ClearArena(game);
         AddCrowd();
         auto& cast = Node::Create("Cast").Add<SkillBase>(type);
         const Vec2 aim(2, 7);

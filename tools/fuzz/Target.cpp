@@ -1,0 +1,57 @@
+#include "fuzz/Target.h"
+
+#include "engine/scene/SceneLoader.h"
+#include "framework/Managers.h"
+#include "framework/scenes/BaseScene.h"
+#include "platform/Files.h"
+#include "playtest/monkey/Fingers.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
+
+#include <unistd.h>
+
+namespace {
+
+// Generous, since it has to hold under the sanitizers on a busy machine.
+constexpr unsigned SECONDS_PER_CASE = 120;
+constexpr int TAPS_PER_VISIT = 12;
+
+} // namespace
+
+Fuzzing::Fuzzing(int cases, uint64_t seed) : Game({.Seed = seed}), Chance(seed), _cases(cases) {
+    Game.Allow("");
+    Game.WaitFor("GuestLoginButton");
+}
+
+bool Fuzzing::Next() {
+    const bool goesOn = Case < _cases;
+    Case += goesOn;
+    // The alarm's signal ends a case that hangs.
+    alarm(goesOn ? SECONDS_PER_CASE : 0);
+    return goesOn;
+}
+
+std::string Fuzzing::Damage(const std::string& sample) {
+    std::string input = Chance.Mutate(sample);
+    Files::Write(Game.Setup.Launch.DataFolder / "fuzz-input.txt", input);
+    return input;
+}
+
+void Fuzzing::StartAccount() {
+    Game.Execute("new-player Fuzz\nrich 12\nserver mail fuzz 50001 5 Gift");
+}
+
+void Fuzzing::VisitLobby() {
+    Managers::Clear();
+    World::Current().DestroyScene();
+    World::Get<SceneLoader>().Load("LobbyScene");
+    Game.WaitFor("UI_LobbyScene");
+    Game.Execute("settle");
+    for (const auto tab : EnumValues<UI_LobbyScene::Tab>()) {
+        UI_LobbyScene::Find()->SelectTab(tab);
+        Game.RunFrame();
+    }
+    UI_LobbyScene::Find()->SelectTab(Chance.Pick(EnumValues<UI_LobbyScene::Tab>()));
+    Fingers fingers(Game, Case);
+    for (int tap = 0; tap < TAPS_PER_VISIT; ++tap)
+        fingers.Act();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "fuzz/Mutator.h"
+#include "playtest/Playtest.h"
+#include "playtest/Registry.h"
+
+// One run of the fuzzer against one reader, in a game of its own. A reader may refuse an input and log errors; a crash,
+// a report of a sanitizer, a hang or an exception that nobody expects is a finding.
+class Fuzzing {
+public:
+    Fuzzing(int cases, uint64_t seed);
+
+    // Counts a case, until all have been run.
+    bool Next();
+    // A damaged copy of the sample. It is also left in fuzz-input.txt of the data folder, which a crash leaves behind.
+    std::string Damage(const std::string& sample);
+    // Counts an input that the reader took without complaint, which shows how deep the cases reach.
+    void CountAccepted(bool isAccepted) { Accepted += isAccepted; }
+
+    // Signs a new player in, some evenings into the game.
+    void StartAccount();
+    // Opens the lobby on whatever state there is, and taps around in it.
+    void VisitLobby();
+
+    Playtest Game;
+    Mutator Chance;
+    int Case = 0;
+    int Accepted = 0;
+
+private:
+    int _cases;
+};
+
+struct Target {
+    void (*Run)(Fuzzing& fuzzing);
+};
+
+// Adds a target. The body sees `fuzzing`, and loops while its Next() is true.
+#define FUZZ_TARGET(name) REGISTER_BODY(Target, name, (Fuzzing & fuzzing), )

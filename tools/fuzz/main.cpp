@@ -1,0 +1,26 @@
+#include "engine/core/Strings.h"
+#include "fuzz/Target.h"
+
+int main(int argc, char** argv) {
+    const auto& targets = Registry<Target>::All();
+    const auto target = argc == 3 || argc == 4 ? targets.find(argv[1]) : targets.end();
+    const auto cases = argc > 2 ? Strings::ParseInt(argv[2]) : std::nullopt;
+    const auto seed = argc > 3 ? Strings::ParseInt(argv[3]) : 1;
+    if (target == targets.end() || !cases || !seed) {
+        fmt::print("fuzz TARGET CASES [SEED]\n\nThe targets:\n");
+        for (const auto& [name, entry] : targets)
+            fmt::print("  {}\n", name);
+        return 2;
+    }
+
+    Log::SetConsoleLevel(LogLevel::Error);
+    Fuzzing fuzzing(static_cast<int>(*cases), *seed);
+    try {
+        target->second.Run(fuzzing);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "fuzz: case {}: {}\n", fuzzing.Case, error.what());
+        return 1;
+    }
+    fmt::print("{}: {} cases, {} accepted\n", target->first, fuzzing.Case, fuzzing.Accepted);
+    return 0;
+}
