@@ -1,6 +1,6 @@
-#include "engine/tween/Tween.h"
 #include "engine/Frames.h"
 #include "engine/core/Clock.h"
+#include "engine/tween/Tween.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/animation/Animator.h"
 #include "engine/Frames.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Template.h"
 
