@@ -10,6 +10,7 @@
 #include "battle/ui/popups/UI_GameoverPopup.h"
 #include "battle/ui/popups/UI_LearnSkillPopup.h"
 #include "framework/Managers.h"
+#include "framework/SoundManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -50,6 +51,11 @@ void BattleScreens::FlashWhite() {
 void BattleScreens::AllowSteering(bool isAllowed) {
     if (auto* joystick = Managers::UI().Root().GetInChildren<UI_Joystick>())
         joystick->GetNode().SetActive(isAllowed && Managers::UI().GetPopupCount() == 0);
+}
+
+void BattleScreens::OpenPopup(std::string_view key) {
+    Managers::Sound().PlayButtonClick();
+    Managers::UI().ShowPopupUI<UI_Popup>(key);
 }
 
 void BattleScreens::ShowTutorial(std::string_view key) {

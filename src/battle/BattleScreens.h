@@ -16,6 +16,8 @@ void WatchHealth(MonsterController& monster);
 void FlashWhite();
 // Shows or hides the joystick. It stays hidden while a popup is open.
 void AllowSteering(bool isAllowed);
+// For a button: clicks, and opens a popup that fills itself.
+void OpenPopup(std::string_view key);
 void ShowTutorial(std::string_view key);
 void ShowBossWarning(const std::vector<int>& bossIds);
 void ShowEliteBox();

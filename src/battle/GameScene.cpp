@@ -179,8 +179,7 @@ void GameScene::OnPlayerDead() {
 }
 
 void GameScene::OnGameOver() {
-    for (const auto& component : Managers::Game().Player->GetNode().Components())
-        component->StopAllRoutines();
+    Managers::Game().Player->Halt();
     BattleScreens::ShowGameOver();
 }
 

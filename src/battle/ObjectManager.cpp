@@ -140,6 +140,14 @@ ObjectManager::MonsterList ObjectManager::GetNearestMonsters(int count, float di
     return nearest;
 }
 
+ObjectManager::MonsterList ObjectManager::GetMonsters(int count) const {
+    MonsterList oldest = Monsters.Copy();
+    std::erase_if(oldest, [](const MonsterController* monster) { return monster->IsDead(); });
+    FitTo(oldest, count);
+    Util::Shuffle(oldest);
+    return oldest;
+}
+
 ObjectManager::MonsterList ObjectManager::GetMonsterWithinCamera(int count) const {
     const Rect view = Camera::Main() ? Camera::Main()->View() : Rect{};
     MonsterList seen;
@@ -171,10 +179,22 @@ void ObjectManager::KillAllMonsters() {
         if (monster->ObjectType == ObjectType::Monster)
             monster->OnDead();
 
-    constexpr std::array SWEPT{SkillType::MonsterSkill_01, SkillType::SpinShot, SkillType::CircleShot,
-                               SkillType::ComboShot};
+    DespawnAllMonsterProjectiles();
+    KillAllBossMissiles();
+}
+
+void ObjectManager::DespawnAllMonsterProjectiles() {
+    DespawnShotsOf(SkillType::MonsterSkill_01);
+}
+
+void ObjectManager::KillAllBossMissiles() {
+    for (const SkillType type : {SkillType::SpinShot, SkillType::CircleShot, SkillType::ComboShot})
+        DespawnShotsOf(type);
+}
+
+void ObjectManager::DespawnShotsOf(SkillType type) {
     for (ProjectileController* projectile : Projectiles.Copy())
-        if (std::find(SWEPT.begin(), SWEPT.end(), projectile->SkillType()) != SWEPT.end())
+        if (projectile->SkillType() == type)
             Despawn(projectile);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/Roster.h"
+#include "data/Define.h"
 
 #include <deque>
 
@@ -35,21 +36,28 @@ public:
     // A heal passes no damage, and a hit no heal. In a storm of hits the oldest numbers make way.
     void ShowDamageFont(Vec2 position, float damage, float healAmount, bool isCritical);
 
-    // These two give `count` living monsters, repeating the last if there are fewer, or none at all.
+    // These three give `count` living monsters, repeating the last if there are fewer, or none at all.
     // The nearest to the player first; a positive threshold leaves out those that are no farther than that.
     MonsterList GetNearestMonsters(int count = 1, float distanceThreshold = 0) const;
+    // Those that came first, shuffled.
+    MonsterList GetMonsters(int count = 1) const;
     // A random choice of those on the screen.
     MonsterList GetMonsterWithinCamera(int count = 1) const;
     // Those that reach into the circle and stand within half the angle of `forward`.
     MonsterList GetFindMonstersInFanShape(Vec2 origin, Vec2 forward, float radius, float angleRange) const;
 
-    // Kills the plain monsters and sweeps away enemy shots, except a boss's fan.
+    // Kills the plain monsters, and does the two sweeps below.
     void KillAllMonsters();
+    void DespawnAllMonsterProjectiles();
+    // The shots of a boss's cone stay.
+    void KillAllBossMissiles();
     // Sends every gem and soul on its way.
     void CollectAllItems();
     void Clear();
 
 private:
+    void DespawnShotsOf(Define::SkillType type);
+
     // The oldest first.
     std::deque<Handle<DamageFont>> _numbers;
 };

@@ -32,12 +32,24 @@ std::vector<Reward> ClearRewards(const GameManager& game) {
     return rewards;
 }
 
-// A grant sends only what lies in the inventory, and the next sign-in would take back gold that was never sent.
 void Grant(const std::vector<Reward>& rewards) {
     for (const Reward& reward : rewards)
         Managers::Game().AddMaterialItem(reward.MaterialId, reward.Count);
+}
+
+// Gold, kills and mission progress are not sent as they change, and the next sign-in would take back what never was.
+void SendProgress() {
     if (WebManager* web = WebIfSignedIn())
-        web->UserBasicUpdateFromWebServer();
+        web->Flush();
+}
+
+// The rewards are paid at once, so the clear must not wait for a confirmation that may never come.
+void SendClear(const StageClearInfo& record) {
+    WebManager* web = WebIfSignedIn();
+    if (web && Managers::Game().StageBattleType == StageType::CahallageSuper)
+        web->StageSuperSaveFromWebServer();
+    else if (web)
+        web->SaveClearStageInfoAsync(record.StageIndex, record.MaxWaveIndex, true);
 }
 
 Task<> SendBestWave(int stage, int wave) {
@@ -69,12 +81,14 @@ Payout RunOutcome::SettleWin() {
     if (StageClearInfo* record = records.Find(stage.StageIndex)) {
         record->MaxWaveIndex = game.BattleWaveIndex();
         record->isClear = true;
+        SendClear(*record);
         Log::Info("[Stage Clear] {} Stage 확정 저장: {}", kind, stage.StageIndex);
     }
 
     const Payout payout{stage.ClearReward_Gold, ClearRewards(game)};
     game.AddMaterialItem(ID_GOLD, payout.Gold);
     Grant(payout.Listed);
+    SendProgress();
     Log::Info("[Reward] {} 보상 지급 완료", kind);
     return payout;
 }
@@ -98,18 +112,19 @@ Payout RunOutcome::SettleLoss() {
         }
     }
     game.SaveGame();
+    SendProgress();
     return payout;
 }
 
 void RunOutcome::Abandon() {
     GameManager& game = Managers::Game();
     game.IsGameEnd = true;
-    for (const auto& component : game.Player->GetNode().Components())
-        component->StopAllRoutines();
+    game.Player->Halt();
     // During a challenge the main stage's wave index stays 0.
     if (StageClearInfo* record = game.DicStageClearInfo.Find(game.CurrentStage.StageIndex))
         KeepBestWave(*record, game.ContinueInfo.WaveIndex);
     ForgetRuns();
+    SendProgress();
 }
 
 void RunOutcome::ForgetRuns() {

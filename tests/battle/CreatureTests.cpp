@@ -62,6 +62,21 @@ TEST_F(Creatures, ContactHurtsTenTimesASecondAndNeverHeals) {
     EXPECT_FLOAT_EQ(Player().Hp(), hp - 3 * monster.Atk());
 }
 
+TEST_F(Creatures, ADashBreaksContactForItsSecondAndNoLonger) {
+    Enter();
+    MonsterController& monster = SpawnAt({1.29f, 0});
+    RunSeconds(0.15f);
+    Player().StartSelfInvincibility();
+    RunSeconds(0.04f);
+    const float hp = Player().Hp();
+    ASSERT_LT(hp, Player().MaxHp());
+    monster.SetPosition({1, 0});
+    RunSeconds(0.9f);
+    EXPECT_EQ(Player().Hp(), hp);
+    RunSeconds(0.2f);
+    EXPECT_LT(Player().Hp(), hp);
+}
+
 TEST_F(Creatures, HitsTallyCritAndPushOnlyPlainMonstersOnceInAWhile) {
     Enter();
     MonsterController& monster = SpawnAt({5, 0});
@@ -164,6 +179,7 @@ TEST_F(Creatures, TargetQueriesPadAndSkipTheDead) {
     EXPECT_THAT(Objects().GetNearestMonsters(2), ElementsAre(near, tied));
     EXPECT_THAT(Objects().GetNearestMonsters(4), ElementsAre(near, tied, far, far));
     EXPECT_THAT(Objects().GetNearestMonsters(2, 5), ElementsAre(far, far));
+    EXPECT_THAT(Objects().GetMonsters(4), testing::UnorderedElementsAre(far, near, tied, tied));
     EXPECT_THAT(Objects().GetMonsterWithinCamera(2), testing::UnorderedElementsAre(near, tied));
     EXPECT_THAT(Objects().GetFindMonstersInFanShape({0, 0}, {1, 0}, 6, 240), ElementsAre(near));
 }

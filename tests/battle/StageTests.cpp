@@ -126,6 +126,8 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     Data::SupportSkillData might{.AtkRate = 0.5f};
     Game().Player->Skills->AddSupportSkill(might);
     const float attack = Game().Player->Atk();
+    const SupportOffer locked = Game().Player->Skills->RecommendSupportkills().back();
+    locked->IsLocked = true;
     game.Execute("wave 3");
 
     Managers::Clear();
@@ -135,6 +137,7 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     EXPECT_EQ(Game().Player->Skills->SavedBattleSkill.At(SkillType::Meteor), 3);
     EXPECT_EQ(Game().Player->Skills->SupportSkills.size(), 1u);
     EXPECT_EQ(Game().Player->Atk(), attack);
+    EXPECT_EQ(Game().Player->Skills->RecommendSupportkills().front(), locked);
 }
 
 } // namespace

@@ -78,6 +78,11 @@ void PlayerController::Resurrection(float moveSpeed, float atkRate) {
     StartRoutine(CoSelfInvincibilityEnd());
 }
 
+void PlayerController::Halt() {
+    StopAllRoutines();
+    Skills->StopSkills();
+}
+
 void PlayerController::OnDamaged(BaseController* attacker, SkillBase* skill, float damage) {
     const GameManager& game = Managers::Game();
     if (game.IsGameEnd)

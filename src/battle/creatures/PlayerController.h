@@ -67,6 +67,9 @@ public:
     void Healing(float amount, bool isEffect = true);
     // Heals fully, kills the plain monsters, and adds to the rates of speed and attack.
     void Resurrection(float moveSpeed = 0, float atkRate = 0);
+    // For a run that is lost or given up: no skill casts again, and nothing regenerates.
+    void Halt();
+
     void OnDamaged(BaseController* attacker, SkillBase* skill = nullptr, float damage = 0) override;
     void OnDead() override;
     void OnSafetyZoneExit(BaseController* attacker);

@@ -88,4 +88,8 @@ void PlayerController::LoadSkill() {
         Skills->AddSupportSkill(support, true);
     for (const auto& [type, level] : snapshot.SavedBattleSkill)
         Skills->LoadSkill(type, level);
+    // The soul shop's locks were saved only as flags on its offers.
+    for (const SupportOffer& offer : snapshot.SoulShopList)
+        if (offer->IsLocked && !offer->IsPurchased)
+            Skills->LockedSupportSkills.push_back(offer);
 }

@@ -1,5 +1,6 @@
 #include "battle/patterns/MeleePatterns.h"
 
+#include "battle/creatures/CreatureSprite.h"
 #include "battle/patterns/SkillRange.h"
 #include "battle/skills/Effect.h"
 #include "battle/skills/Hero.h"
@@ -55,6 +56,7 @@ Routine Dash::CoTurn() {
     HideMarker();
     PlayAnimation();
     co_await CoRush(target);
+    Owner->Sprite->Play(CreatureSprite::Pose::Idle);
     co_await CoRest();
 }
 

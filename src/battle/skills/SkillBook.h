@@ -12,6 +12,9 @@ class SkillBase;
 // The skills live as long as the book does.
 class SkillBook : public Component {
 public:
+    // The cards of a level-up.
+    static constexpr size_t HAND_SIZE = 3;
+
     // Copies of the support rows that were taken in this run, in the order they were taken.
     std::vector<Data::SupportSkillData> SupportSkills;
     // The offers that the player has locked in the soul shop, so that a reroll keeps them.
@@ -52,8 +55,13 @@ public:
 
     // The skills that a level-up may teach or raise, shuffled.
     std::vector<SkillBase*> RecommendSkills2() const;
+    // One hand of them, in which an evolution needs no support skill.
+    std::vector<SkillBase*> RecommendSkills() const;
     // Rerolls the soul shop's list, locked offers first, and gives it.
     std::vector<SupportOffer> RecommendSupportkills();
+    // Fills the run's SkillSupportList instead: the locked offers, and a draw for each empty place in the shop.
+    std::vector<Data::SupportSkillData> RecommendSupportkillsLevelup();
+    static bool CanLearnSkill(const Data::SupportSkillData& skill) { return !skill.IsPurchased; }
     static std::vector<SupportOffer> RecommendSupportHealingSkill();
     // A learned skill below level 5, or null.
     SkillBase* RecommandDropSkill() const;
@@ -67,6 +75,7 @@ private:
     // The sum of one column over the owned support skills of an event's type.
     template <class T>
     T Sum(Define::SupportSkillType type, T Data::SupportSkillData::*column) const;
+    std::vector<SkillBase*> RaisableSkills() const;
     bool CanEvolve(const SkillBase& skill) const;
 
     std::vector<SkillBase*> _skillList;

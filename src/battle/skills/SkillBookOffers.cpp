@@ -39,14 +39,27 @@ SupportOffer DrawOffer(Grade lowest) {
 
 } // namespace
 
+std::vector<SkillBase*> SkillBook::RecommendSkills() const {
+    std::vector<SkillBase*> pool = RaisableSkills();
+    Util::Shuffle(pool);
+    pool.resize(std::min(pool.size(), HAND_SIZE));
+    return pool;
+}
+
 std::vector<SkillBase*> SkillBook::RecommendSkills2() const {
+    std::vector<SkillBase*> pool = RaisableSkills();
+    std::erase_if(
+        pool, [this](const SkillBase* skill) { return skill->Level == LEVEL_BEFORE_EVOLVING && !CanEvolve(*skill); });
+    Util::Shuffle(pool);
+    return pool;
+}
+
+// A run whose slots are full learns nothing new.
+std::vector<SkillBase*> SkillBook::RaisableSkills() const {
     std::vector<SkillBase*> pool = ActivatedSkills();
     if (pool.size() < Define::MAX_SKILL_COUNT)
         pool = _skillList;
-    std::erase_if(pool, [this](const SkillBase* skill) {
-        return skill->Level > LEVEL_BEFORE_EVOLVING || (skill->Level == LEVEL_BEFORE_EVOLVING && !CanEvolve(*skill));
-    });
-    Util::Shuffle(pool);
+    std::erase_if(pool, [](const SkillBase* skill) { return skill->Level >= Define::MAX_SKILL_LEVEL; });
     return pool;
 }
 
@@ -72,6 +85,17 @@ std::vector<SupportOffer> SkillBook::RecommendSupportkills() {
         if (SupportOffer offer = DrawOffer(GetRandomGrade()))
             shop.push_back(std::move(offer));
     return shop;
+}
+
+std::vector<Data::SupportSkillData> SkillBook::RecommendSupportkillsLevelup() {
+    ContinueData& run = Managers::Game().ContinueInfo;
+    run.SkillSupportList.clear();
+    for (const SupportOffer& offer : LockedSupportSkills)
+        run.SkillSupportList.push_back(*offer);
+    for (size_t slot = run.SoulShopList.size(); slot < SOUL_SHOP_SIZE; ++slot)
+        if (const SupportOffer offer = DrawOffer(GetRandomGrade()))
+            run.SkillSupportList.push_back(*offer);
+    return run.SkillSupportList;
 }
 
 std::vector<SupportOffer> SkillBook::RecommendSupportHealingSkill() {

@@ -3,6 +3,7 @@
 #include "battle/skills/Hero.h"
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillBook.h"
+#include "battle/ui/Stars.h"
 #include "data/EquipmentUIColors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
@@ -28,8 +29,7 @@ void UI_SkillCardItem::SetInfo(SkillBase* skill) {
     GetText(Objects::CardNameText).SetTextId(row.Name);
     GetText(Objects::SkillDescriptionText).SetTextId(row.Description);
     // The stars are those that the skill will have.
-    for (Node* star : GetObject(Objects::Stars).Children())
-        star->Require("StarOn").SetActive(star->SiblingIndex() <= skill->Level);
+    LightStars(GetObject(Objects::Stars), skill->Level + 1);
     GetObject(Objects::EvolutionObject).SetActive(skill->Level + 1 == Define::MAX_SKILL_LEVEL);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/skills/Hero.h"
 #include "battle/skills/SkillBook.h"
+#include "battle/ui/Stars.h"
 #include "data/EquipmentUIColors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
@@ -55,7 +56,7 @@ void UI_SupportCardItem::Refresh() {
 }
 
 void UI_SupportCardItem::OnClickBuy() {
-    if (Support().IsPurchased || !SpendSouls(Support().Price))
+    if (!SkillBook::CanLearnSkill(Support()) || !SpendSouls(Support().Price))
         return;
     Managers::Sound().Play(Define::Sound::Effect, "Click");
     SkillBook& book = *Hero().Skills;
@@ -82,8 +83,7 @@ bool UI_SkillSlotItem::Init() {
 
 void UI_SkillSlotItem::SetUI(std::string_view iconLabel, int skillLevel) {
     GetImage(Objects::BattleSkilIImage).SetSprite(iconLabel);
-    for (Node* mark : GetObject(Objects::SkillLevels).Children())
-        mark->Require("StarOn").SetActive(mark->SiblingIndex() < skillLevel);
+    LightStars(GetObject(Objects::SkillLevels), skillLevel);
 }
 
 bool UI_SupportSkillItem::Init() {

@@ -31,11 +31,6 @@ bool IsFirstStage() {
     return Managers::Game().CurrentStageData().StageIndex == 1;
 }
 
-void OpenPopup(std::string_view key) {
-    Managers::Sound().PlayButtonClick();
-    Managers::UI().ShowPopupUI<UI_Popup>(key);
-}
-
 void Flash(Image& image, float alpha, float riseSeconds, float fallSeconds) {
     Tween::Sequence(image).Append(Tween::Fade(image, alpha, riseSeconds)).Append(Tween::Fade(image, 0, fallSeconds));
 }
@@ -50,9 +45,9 @@ bool UI_GameScene::Init() {
     BindButton<Buttons>();
     BindText<Texts>();
     BindImage<Images>();
-    BindEvent(Buttons::PauseButton, [] { OpenPopup("UI_PausePopup"); });
-    BindEvent(Buttons::GuideButton, [] { OpenPopup("UI_GameoGuidePopup"); });
-    BindEvent(Buttons::TotalDamageButton, [] { OpenPopup("UI_TotalDamagePopup"); });
+    BindEvent(Buttons::PauseButton, [] { BattleScreens::OpenPopup("UI_PausePopup"); });
+    BindEvent(Buttons::GuideButton, [] { BattleScreens::OpenPopup("UI_GameoGuidePopup"); });
+    BindEvent(Buttons::TotalDamageButton, [] { BattleScreens::OpenPopup("UI_TotalDamagePopup"); });
     BindEvent(Buttons::SoulShopLeadButton, &UI_GameScene::OnClickSoulShopButton);
 
     PlayerController& player = Hero();
@@ -153,7 +148,7 @@ void UI_GameScene::FillSlots(Objects row, const std::vector<std::string_view>& i
     }
 }
 
-// Until now the soul counter had no handler, so a touch on it steered the player.
+// While the shop is locked the soul counter has no handler, so that a touch on it steers the player.
 void UI_GameScene::UnlockSoulShop() {
     BindEvent(Images::SoulShopButton, &UI_GameScene::OnClickSoulShopButton);
     GetObject(Objects::SoulShopActiveObject).SetActive(true);

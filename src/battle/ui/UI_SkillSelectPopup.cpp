@@ -17,8 +17,6 @@ REGISTER_COMPONENT(UI_SkillSelectPopup);
 
 namespace {
 
-constexpr int HAND_SIZE = 3;
-
 std::string CountText(int count) {
     return count > 0 ? fmt::format("남은 횟수 : {}", count) : "<color=red>남은 횟수 : 0</color>";
 }
@@ -65,7 +63,7 @@ void UI_SkillSelectPopup::SetRecommendSkills() {
     SkillBook& book = *Hero().Skills;
     const std::vector<SkillBase*> skills = book.RecommendSkills2();
     std::vector<SupportOffer> supports = book.RecommendSupportkills();
-    const size_t supportCount = Random::Range(0, HAND_SIZE + 1);
+    const size_t supportCount = Random::Range(0, int{SkillBook::HAND_SIZE} + 1);
     supports.resize(HasFreeSupportSlot(book) ? std::min(supportCount, supports.size()) : 0);
 
     for (const SupportOffer& support : supports)
@@ -82,7 +80,7 @@ template <class Card, class Offer>
 void UI_SkillSelectPopup::Deal(Offer offer) {
     Node& hand = GetObject(Objects::SkillCardSelectListObject);
     const size_t place = hand.Children().size();
-    if (place == HAND_SIZE)
+    if (place == SkillBook::HAND_SIZE)
         return;
     const Handle<Card> card = Managers::UI().MakeSubItem<Card>(hand, {}, false);
     card->SetInfo(offer);

@@ -91,14 +91,10 @@ void UI_SoulShop::ResetSupportCard() {
 void UI_SoulShop::LoadSupportCard() {
     Node& list = GetObject(Objects::SupportSkillCardListObject);
     Extension::DestroyChilds(list);
-    std::vector<SupportOffer>& locked = Hero().Skills->LockedSupportSkills;
     for (const SupportOffer& offer : Offers()) {
         // One that has gone into a slot, as from a level-up card, has left the shop.
         if (offer->IsLocked && offer->IsPurchased)
             continue;
-        // A resumed run has its locks in the saved offers alone.
-        if (offer->IsLocked && std::find(locked.begin(), locked.end(), offer) == locked.end())
-            locked.push_back(offer);
         if (auto* card = Managers::UI().MakeSubItem<UI_SupportCardItem>(list))
             card->SetInfo(offer);
     }

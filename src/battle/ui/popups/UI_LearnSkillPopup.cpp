@@ -3,6 +3,7 @@
 #include "battle/creatures/PlayerController.h"
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillBook.h"
+#include "battle/ui/Stars.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -92,9 +93,7 @@ void UI_LearnSkillPopup::LearnSkillLevelUp(SkillBase& skill) {
     GetImage(Images::SkillImage).SetSprite(skill.SkillData.IconLabel);
     GetText(Texts::CardNameText).SetTextId(skill.SkillData.Name);
     GetText(Texts::SkillDescriptionText).SetTextId(skill.SkillData.Description);
-    int level = 0;
-    for (Node* star : GetObject(Objects::Stars).Children())
-        star->Require("StarOn").SetActive(++level <= skill.Level);
+    LightStars(GetObject(Objects::Stars), skill.Level);
     GetObject(Objects::OpenContentObject).SetActive(false);
     GetObject(Objects::ContentObject).SetActive(true);
     PopupOpenAnimation(GetObject(Objects::ContentObject));

@@ -1,24 +1,15 @@
 #include "battle/ui/popups/UI_PausePopup.h"
 
+#include "battle/BattleScreens.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/Managers.h"
-#include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
 
 REGISTER_COMPONENT(UI_PausePopup);
-
-namespace {
-
-void Open(std::string_view popup) {
-    Managers::Sound().PlayButtonClick();
-    Managers::UI().ShowPopupUI<UI_Popup>(popup);
-}
-
-} // namespace
 
 bool UI_PausePopup::Init() {
     if (!UI_Popup::Init())
@@ -29,8 +20,8 @@ bool UI_PausePopup::Init() {
     BindImage<Images>();
     BindEvent(Buttons::ResumeButton, [this] { ClosePopupUI(); });
     BindEvent(Buttons::HomeButton, &UI_PausePopup::OnClickHomeButton);
-    BindEvent(Buttons::StatisticsButton, [] { Open("UI_TotalDamagePopup"); });
-    BindEvent(Buttons::SettingButton, [] { Open("UI_SettingPopup"); });
+    BindEvent(Buttons::StatisticsButton, [] { BattleScreens::OpenPopup("UI_TotalDamagePopup"); });
+    BindEvent(Buttons::SettingButton, [] { BattleScreens::OpenPopup("UI_SettingPopup"); });
     return true;
 }
 
@@ -49,7 +40,7 @@ void UI_PausePopup::OnStart() {
 
 // The account goes to the server while the player makes up their mind.
 Task<> UI_PausePopup::OnClickHomeButton() {
-    Open("UI_BackToHomePopup");
+    BattleScreens::OpenPopup("UI_BackToHomePopup");
     WebManager* web = WebIfSignedIn();
     if (!web)
         co_return;

@@ -1,5 +1,6 @@
 #include "battle/ui/popups/UI_RunEndPopup.h"
 
+#include "battle/BattleScreens.h"
 #include "battle/RunOutcome.h"
 #include "battle/ui/popups/RunLooks.h"
 #include "data/DataManager.h"
@@ -17,7 +18,7 @@ bool UI_RunEndPopup::Init() {
     BindObject<Objects>();
     BindButton<Buttons>();
     BindImage<Images>();
-    BindEvent(Buttons::StatisticsButton, &UI_RunEndPopup::OnClickStatisticsButton);
+    BindEvent(Buttons::StatisticsButton, [] { BattleScreens::OpenPopup("UI_TotalDamagePopup"); });
     BindEvent(Buttons::ConfirmButton, &UI_RunEndPopup::OnClickConfirmButton);
     return true;
 }
@@ -35,11 +36,6 @@ void UI_RunEndPopup::SetInfo() {
             if (auto* cell = Managers::UI().MakeSubItem<UI_MaterialItem>(list))
                 cell->SetInfo(material->SpriteName, count);
     GetObject(Objects::NoRewardObject).SetActive(_payout->Listed.empty() && _payout->Gold == 0);
-}
-
-void UI_RunEndPopup::OnClickStatisticsButton() {
-    Managers::Sound().PlayButtonClick();
-    Managers::UI().ShowPopupUI<UI_Popup>("UI_TotalDamagePopup");
 }
 
 void UI_RunEndPopup::OnClickConfirmButton() {

@@ -23,7 +23,6 @@ private:
     NESTED_ENUM(Buttons, StatisticsButton, ConfirmButton);
     NESTED_ENUM(Images, HeroImage);
 
-    void OnClickStatisticsButton();
     void OnClickConfirmButton();
 
     std::optional<RunOutcome::Payout> _payout;
