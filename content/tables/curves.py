@@ -53,7 +53,7 @@ RANK_HEALTH = [1, 2.2, 4, 7]
 FIERCE_BOSS_HEALTH = 1.25
 FIERCE_BOSSES_FROM_STAGE = 21
 # Stage: the level of its enemies. It jumps after the first stages, by when the starting keys and gold are spent.
-STAGE_LEVELS = {1: 1, 2: 2, 3: 4, 10: 11, 25: 29, 35: 56, 50: 110}
+STAGE_LEVELS = {1: 1, 2: 2, 3: 4, 10: 11, 25: 29, 35: 56, 45: 95, 50: 128}
 
 
 def stage_level(stage):

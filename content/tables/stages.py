@@ -41,7 +41,7 @@ class Challenge(NamedTuple):
 
 CHALLENGES = [
     Challenge("Swarm", 8, ["Fast", "Basic"], 0.6, 1.4, [4, 7], [4, 7]),
-    Challenge("Siege", 8, ["Basic", "Tough", "Ranged"], 0.55, 1, [4, 7], [3, 5, 7]),
+    Challenge("Siege", 8, ["Basic", "Tough", "Ranged"], 0.68, 1, [4, 7], [3, 5, 7]),
     Challenge("Hunt", 10, ["Basic", "Fast", "Tough", "Ranged"], 0.4, 1.1, [3, 6, 9], range(2, 11)),
 ]
 SUPER_CHALLENGE = Challenge("Nightmare", 10, ["Tough", "Basic", "Fast", "Ranged"], 0.45, 1.1, [3, 5, 8], range(1, 11))
