@@ -27,7 +27,8 @@ Vec2 Steer(float time) {
 
 // What the skill alone deals in a second, in multiples of the player's attack, to a crowd whose fallen are replaced.
 float DamageRate(Playtest& game, SkillType type, int level) {
-    BattleStaging::Start(game, 1);
+    // The tutorials of stage 1 would stop the clock.
+    BattleStaging::Start(game, 2);
     BattleStaging::Calm();
     Hero().Skills->ResetSkills();
     BattleStaging::Learn(type, level);
