@@ -1,6 +1,7 @@
 // Both ends of the line to the game server, fed with damaged copies of a real exchange.
 
 #include "engine/core/JsonValue.h"
+#include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/http/Http.h"
 #include "framework/Managers.h"

@@ -4,6 +4,8 @@
 #include "battle/drops/Drops.h"
 #include "data/DataManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
+#include "engine/core/WallClock.h"
 #include "engine/http/Http.h"
 #include "framework/Managers.h"
 #include "framework/scenes/SceneManagerEx.h"
@@ -134,6 +136,9 @@ void Monkey::StirWorld() {
 }
 
 void Monkey::Audit() {
+    // An empty world has widgets to tap but no account to compare.
+    if (_game.Setup.Scene.empty())
+        return;
     ++_happenings["audits"];
     _isServerAway = false;
     _game.Execute("server back\nserver slow 0");
