@@ -61,7 +61,8 @@ class Siege {
 public:
     // The pools are warmed by a spell that is harder than the one to be measured.
     explicit Siege(size_t size) {
-        BattleStaging::Start(_game, 1);
+        // The tutorials of stage 1 would stop the clock.
+        BattleStaging::Start(_game, 2);
         BattleStaging::Calm();
         Managers::Game().ContinueInfo.Level = Managers::Data().LevelDataDic.Last().Level;
         Managers::Game().ContinueInfo.DamageReduction = 1;
