@@ -163,6 +163,8 @@ void Read(JsonReader& reader, const JsonValue& json, T& value) {
     if (json.IsNull()) {
         if constexpr (detail::Nullable<T>)
             value.reset();
+        // Each type takes one branch of this chain, so no two are clones.
+        // NOLINTNEXTLINE(bugprone-branch-clone)
     } else if constexpr (requires { value.ReadJson(reader, json); }) {
         value.ReadJson(reader, json);
     } else if constexpr (std::is_same_v<T, JsonValue>) {

@@ -14,7 +14,7 @@ constexpr float MAX_TILES = 256;
 
 inline std::array<uint8_t, 4> Premultiplied(const Color& color, bool additive) {
     const float alpha = Clamp01(color.A) * 255;
-    const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    const auto channel = [alpha](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * alpha)); };
     return {channel(color.R), channel(color.G), channel(color.B), channel(additive ? 0 : 1)};
 }
 
@@ -43,7 +43,7 @@ Affine Flipped(const Affine& transform, const Rect& rect, const Paint& paint) {
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     Vertex mixed{Lerp(a.Position, b.Position, t), {}, Lerp(a.Uv, b.Uv, t)};
     for (size_t i = 0; i < mixed.Tint.size(); ++i)
-        mixed.Tint[i] = static_cast<uint8_t>(Lerp<float>(a.Tint[i], b.Tint[i], t) + 0.5f);
+        mixed.Tint[i] = static_cast<uint8_t>(std::lround(Lerp<float>(a.Tint[i], b.Tint[i], t)));
     return mixed;
 }
 

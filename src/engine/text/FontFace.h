@@ -6,7 +6,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
-struct _FcConfig;
+struct _FcConfig; // NOLINT(bugprone-reserved-identifier): fontconfig names it so
 struct hb_font_t;
 
 // One font file, which shapes text and draws its glyphs.

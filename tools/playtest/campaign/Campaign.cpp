@@ -65,13 +65,13 @@ Options ReadOptions(std::span<char* const> arguments) {
 std::vector<Trial> Combinations(const Options& options) {
     std::vector<Trial> trials(1);
     const auto vary = [&]<class T>(const std::string& option, T Trial::*field) {
-        for (Trial trial : std::exchange(trials, {}))
+        for (const Trial& trial : std::exchange(trials, {}))
             for (const auto& word : Strings::Split(options.at(option), ',')) {
+                Trial& varied = trials.emplace_back(trial);
                 if constexpr (std::is_same_v<T, int>)
-                    trial.*field = Arguments(word).Int();
+                    varied.*field = Arguments(word).Int();
                 else
-                    trial.*field = word;
-                trials.push_back(trial);
+                    varied.*field = word;
             }
     };
     vary("--gear", &Trial::Gear);
