@@ -1,7 +1,6 @@
 #include "state/UserUpgradeManager.h"
 
 #include "data/DataManager.h"
-#include "framework/FormatText.h"
 #include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
@@ -48,8 +47,8 @@ std::span<Row> Buy(std::vector<Row>& ladder, int id) {
 }
 
 template <class Row>
-void Announce(std::string_view title, std::span<Row> changed, Task<> (WebManager::*send)(const Row&)) {
-    Managers::UI().ShowToast(FormatText("UI_EvolvePopup_UpgradedText", title));
+void Announce(std::string_view name, std::span<Row> changed, Task<> (WebManager::*send)(const Row&)) {
+    Managers::UI().ShowToast(fmt::format("업데이트 완료 : {}", name));
     Managers::Game().SaveGame();
     if (WebManager* web = WebIfSignedIn())
         for (const Row& row : changed)
@@ -100,8 +99,7 @@ void UserUpgradeManager::CompleteUserUgrade(int dataId) {
         return;
     ChecktoIsUpgrade();
     OnUserUpgradeCompleted.Raise(changed.front());
-    const std::string title = Managers::GetText(fmt::format("{}_Id", EnumName(changed.front().UserupgradeType)));
-    Announce(title, changed, &WebManager::UserUpgradeUpdateFromWebServerDB);
+    Announce(EnumName(changed.front().UserupgradeType), changed, &WebManager::UserUpgradeUpdateFromWebServerDB);
 }
 
 void UserUpgradeManager::CompleteUserDNAUgrade(int dataId) {

@@ -85,9 +85,7 @@ void CharacterSheet::ShowStars(const Character& character) {
         Numbered("LockChracterSkillBgImage", form).SetActive(character.Star < star);
         if (const auto* skill = RowAt(Managers::Data().SkillDic, character.Data.EvolutionActiveSkill, form)) {
             Numbered("ChracterSkillImage", form).Get<Image>()->SetSprite(skill->IconLabel);
-            description(star).SetText(fmt::format("{}\n{} {}", description(star).Text(),
-                                                  Managers::GetText("UI_CharacterSelectPopup_SkillTagText"),
-                                                  Managers::GetText(skill->Description)));
+            description(star).SetText(description(star).Text() + "\n[스킬] " + Managers::GetText(skill->Description));
         }
         ++form;
     }

@@ -4,7 +4,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "framework/FormatText.h"
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
 #include "state/Character.h"
@@ -28,7 +27,7 @@ void UI_CharacterBuyPopup::Setup(std::shared_ptr<Character> character) {
     const Data::CreatureData& row = _character->Data;
     GetImage(Images::BuyCharacterImage).SetSprite(row.IconLabel);
     GetText(Texts::BuyCharacterContentText)
-        .SetText(FormatText("UI_CharacterBuyPopup_BuyCharacterContentText", Managers::GetText(row.DescriptionTextID)));
+        .SetText(fmt::format("캐릭터 {} 잠금 헤제 하시겠습니까?", Managers::GetText(row.DescriptionTextID)));
 
     const Data::MaterialData& material = Managers::Data().MaterialDic.At(row.EvolutionItem);
     GetImage(Images::BuyCharacterWithPuzzleImage).SetSprite(material.SpriteName);

@@ -6,7 +6,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
-#include "framework/FormatText.h"
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "framework/ui/SortOrder.h"
@@ -30,10 +29,9 @@ namespace {
 std::string RefusalText(CharacterGrowth::LevelRefusal refusal, const Character& character) {
     const auto cost = CharacterGrowth::CostOfNextLevel(character);
     switch (refusal) {
-    case CharacterGrowth::LevelRefusal::Gold: return FormatText("UI_CharacterSelectPopup_ShortOfGoldText", cost.Gold);
-    case CharacterGrowth::LevelRefusal::AccountLevel:
-        return FormatText("UI_CharacterSelectPopup_AccountLevelText", character.Level);
-    default: return FormatText("UI_CharacterSelectPopup_ShortOfSoulsText", cost.Souls);
+    case CharacterGrowth::LevelRefusal::Gold: return fmt::format("골드부족 : {}", cost.Gold);
+    case CharacterGrowth::LevelRefusal::AccountLevel: return fmt::format("유저레벨 부족 : {}", character.Level);
+    default: return fmt::format("소울 : {}", cost.Souls);
     }
 }
 

@@ -121,12 +121,12 @@ void UI_ShopPopup::OnClickOffer(const Offer& offer) {
     if (offer.IsAffordable())
         offer.Take(*this, [this] { Refresh(); });
     else
-        Managers::UI().ShowToast(Managers::GetText("UI_ShopPopup_ShortOfDiaText"));
+        Managers::UI().ShowToast("다이아가 부족합니다.");
 }
 
 void UI_ShopPopup::OnClickOpen(GachaType gachaType, int keyId, int count) {
     if (Managers::Game().ItemCount(keyId) < count) {
-        Managers::UI().ShowToast(Managers::GetText("UI_ShopPopup_ShortOfKeysText"));
+        Managers::UI().ShowToast("열쇠가 부족합니다.");
         return;
     }
     Managers::Game().RemovMaterialItem(keyId, count);

@@ -37,7 +37,7 @@ UpgradeStep UpgradeStep::Of(Data::UserUpgradeData& row) {
         .Title = title,
         .Summary = fmt::format("<size=46>+{}</size>", value),
         .Effect = FormatText(growsWithLevel ? "UI_EvolvePopup_PerLevelText" : "UI_EvolvePopup_FlatText", title, value),
-        .Note = FormatText("UI_UserUpgradeInfoPopup_NoteText", title, value),
+        .Note = fmt::format("{0}{1} 증가", type, value),
         .MaterialId = Define::ID_GOLD,
         .Price = gold,
         .PriceText = ShortCount(gold),

@@ -15,8 +15,8 @@ namespace {
 
 UI_RewardTrack::Stop RewardOf(int day) {
     const Data::CheckOutData& row = Managers::Data().CheckOutDataDic.At(day);
-    return {day, row.RewardItemId, row.MissionTarRewardItemValuegetValue,
-            FormatText("UI_CheckOutPopup_DayValueText", day), Attendance::StateOf(day)};
+    return {day, row.RewardItemId, row.MissionTarRewardItemValuegetValue, fmt::format("{0} 일", day),
+            Attendance::StateOf(day)};
 }
 
 } // namespace

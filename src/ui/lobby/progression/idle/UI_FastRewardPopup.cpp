@@ -41,7 +41,7 @@ void UI_FastRewardPopup::OnClickClaimButton() {
 void UI_FastRewardPopup::OnClickADFreeButton() {
     Managers::Sound().PlayButtonClick();
     if (!IdleRewards::CanClaimFastForAd()) {
-        Managers::UI().ShowToast(Managers::GetText("UI_FastRewardPopup_NoMoreText"));
+        Managers::UI().ShowToast("더이상 받을 수 없습니다.");
         return;
     }
     Managers::Ads().ShowRewardedAd([screen = Handle<UI_FastRewardPopup>(this)] {

@@ -4,7 +4,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "framework/FormatText.h"
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
@@ -24,8 +23,7 @@ bool UI_OfflineRewardPopup::Init() {
     BindEvent(Buttons::FastRewardButton, &UI_OfflineRewardPopup::OnClickFastRewardButton);
     BindEvent(Buttons::ClaimButton, &UI_OfflineRewardPopup::OnClickClaimButton);
     if (const auto* rates = IdleRewards::Rates())
-        GetText(Texts::ResultGoldValueText)
-            .SetText(FormatText("UI_OfflineRewardPopup_ResultGoldValueText", rates->Reward_Gold));
+        GetText(Texts::ResultGoldValueText).SetText(fmt::format("{0} / 시간", rates->Reward_Gold));
     StartRoutine(CoTimeCheck());
     return true;
 }
@@ -46,8 +44,7 @@ void UI_OfflineRewardPopup::ShowTime() {
             fmt::format("{:02}:{:02}:{:02}", away.hours().count(), away.minutes().count(), away.seconds().count()));
     const std::chrono::hh_mm_ss left(IdleRewards::TimeUntilOfflineReward());
     GetText(Texts::ClaimButtonText)
-        .SetText(FormatText("UI_OfflineRewardPopup_CountdownText", fmt::format("{:02}", left.minutes().count()),
-                            fmt::format("{:02}", left.seconds().count())));
+        .SetText(fmt::format("{:02}분 {:02}초", left.minutes().count(), left.seconds().count()));
 }
 
 void UI_OfflineRewardPopup::ShowReward() {

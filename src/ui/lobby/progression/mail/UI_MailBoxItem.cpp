@@ -6,7 +6,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "framework/FormatText.h"
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "net/MailReward.h"
@@ -22,8 +21,8 @@ std::string TimeLeft(WallTime due) {
     const auto left = std::max(due - WallClock::Now(), std::chrono::seconds(0));
     const auto days = std::chrono::floor<std::chrono::days>(left);
     const std::chrono::hh_mm_ss rest(left - days);
-    return FormatText("UI_MailBoxItem_MailBoxItemLetfText", days.count(), rest.hours().count(), rest.minutes().count(),
-                      rest.seconds().count());
+    return fmt::format("{0}일 {1}시간 {2}분 {3}초 남음", days.count(), rest.hours().count(), rest.minutes().count(),
+                       rest.seconds().count());
 }
 
 } // namespace
