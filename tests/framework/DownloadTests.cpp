@@ -77,7 +77,8 @@ TEST_F(DownloadTest, ChangedFilesAreAskedAboutFetchedAndUsed) {
         progress.insert(Shown("txtDesc"));
     });
     Tap("StartDownloadButton");
-    EXPECT_THAT(progress, testing::Contains(HasSubstr("39.94%")));
+    // The two files may arrive in either order; the bar stops at the first of them on the way.
+    EXPECT_THAT(progress, testing::Contains(testing::AnyOf(HasSubstr("39.94%"), HasSubstr("60.06%"))));
     Tap("EnterGameButton");
     EXPECT_TRUE(IsAtTitle());
     EXPECT_EQ(Text("Motto") + Text("Rhyme"), motto + rhyme);
