@@ -14,8 +14,6 @@
 #include "playtest/Playtest.h"
 #include "state/GameManager.h"
 
-#include <ctime>
-
 namespace {
 
 using Define::SkillType;
@@ -30,19 +28,6 @@ constexpr float AREA_PER_MONSTER = 1.8f;
 constexpr int SETTLING_FRAMES = 300;
 constexpr int ROUNDS = 3;
 constexpr int MEASURED_FRAMES = 360;
-
-// The thread's own time, which other programs on the machine do not add to.
-template <class Action>
-double Milliseconds(const Action& action) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    action();
-    return now() - start;
-}
 
 double Percentile(Samples samples, size_t percent) {
     std::sort(samples.begin(), samples.end());
@@ -79,7 +64,7 @@ public:
         ObjectManager& objects = Managers::Object();
         const size_t monsters = objects.Monsters.Count();
         const size_t gems = objects.Gems.Count();
-        return Milliseconds([&] {
+        return Bench::ThreadTime([&] {
             for (size_t i = monsters; i < _size; ++i)
                 SpawnMonster();
             for (size_t i = gems; i < GEMS; ++i)
@@ -145,7 +130,7 @@ public:
             const bool isChasing = monster.CreatureState() == Define::CreatureState::Moving;
             Follow(monster, Normalized(player.Position() - monster.Position()) * (isChasing ? monster.MoveSpeed() : 0));
         });
-        return Milliseconds([&] {
+        return Bench::ThreadTime([&] {
             _world.Step(Clock::PHYSICS_STEP, PhysicsWorld::VELOCITY_ITERATIONS, PhysicsWorld::POSITION_ITERATIONS);
         });
     }

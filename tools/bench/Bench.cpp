@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fmt/core.h>
 #include <fstream>
+#include <malloc.h>
+#include <string>
 #include <unistd.h>
 
 void Bench::Report(std::string_view name, double value) {
@@ -22,9 +25,39 @@ double Bench::Time(int runs, const std::function<void()>& action) {
     return times[times.size() / 2];
 }
 
+double Bench::ThreadTime(const std::function<void()>& action) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    action();
+    return now() - start;
+}
+
 double Bench::ResidentMegabytes() {
     double total = 0;
     double resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double Bench::PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string field; status >> field;) {
+        if (field == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    throw std::runtime_error("the system does not tell the peak of memory");
+}
+
+void Bench::ForgetPeak() {
+    malloc_trim(0);
+    // Linux resets the peak when asked so.
+    if (!(std::ofstream("/proc/self/clear_refs") << "5"))
+        throw std::runtime_error("the peak of memory cannot be reset");
 }

@@ -11,8 +11,15 @@ struct Bench {
     static void Report(std::string_view name, double value);
     // The median, in milliseconds, of so many runs of the action.
     static double Time(int runs, const std::function<void()>& action);
+    // The time that this thread spent on the action, in milliseconds, which other programs on the machine do not add
+    // to. Work that the action hands to another thread is not in it.
+    static double ThreadTime(const std::function<void()>& action);
     // The memory that the process holds now.
     static double ResidentMegabytes();
+    // The most that it has held since the last call to ForgetPeak, or else since it began.
+    static double PeakResidentMegabytes();
+    // Hands what is free back to the system, so that what earlier measurements used counts no more.
+    static void ForgetPeak();
 };
 
 // Adds a measurement, which makes the world it needs (a Playtest, as a rule) and reports its figures.
