@@ -65,10 +65,21 @@ void BattleStaging::FillSlots() {
     for (const SkillBase* skill : book.SkillList())
         if (book.ActivatedSkills().size() < Define::MAX_SKILL_COUNT)
             Learn(skill->SkillType, static_cast<int>(book.ActivatedSkills().size()));
-    for (int slot = 0; slot < Define::MAX_SKILL_COUNT; ++slot) {
-        const SupportOffer offer = book.RecommendSupportkills().front();
-        offer->IsLocked = true;
-        book.AddSupportSkill(*offer);
+    // A healing card is used at once and fills no slot, so it is passed over.
+    const auto slotted = [&book] {
+        return std::ranges::count_if(book.SupportSkills, &Data::SupportSkillData::IsLocked);
+    };
+    for (int draws = 0; slotted() < Define::MAX_SKILL_COUNT; ++draws) {
+        if (draws == 1000)
+            Playtest::Fail("no support is left to fill the slots");
+        const std::vector<SupportOffer> offers = book.RecommendSupportkills();
+        const auto offer = std::ranges::find_if(offers, [](const SupportOffer& candidate) {
+            return candidate->SupportSkillName != Define::SupportSkillName::Healing;
+        });
+        if (offer == offers.end())
+            continue;
+        (*offer)->IsLocked = true;
+        book.AddSupportSkill(**offer);
     }
     book.RecommendSupportkills();
 }
