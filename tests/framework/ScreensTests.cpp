@@ -1,5 +1,7 @@
 #include "engine/Frames.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
@@ -9,9 +11,11 @@
 #include "engine/widgets/Slider.h"
 #include "framework/Extension.h"
 #include "framework/Managers.h"
+#include "framework/SoundManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/scenes/SceneManagerEx.h"
 #include "framework/ui/UIManager.h"
+#include "playtest/Playtest.h"
 
 #include <gmock/gmock.h>
 
@@ -156,4 +160,24 @@ TEST_F(Screens, ASceneChangeLeavesLoadsAndHappensOnce) {
     RunSeconds(0.8f);
     EXPECT_TRUE(Managers::Scene().CurrentScene());
     EXPECT_FALSE(Managers::Scene().IsChangingScene() || TheWorld.FindNode("LoadingObject"));
+}
+
+TEST(SceneChanges, TheGameStartsInTheDownloadSceneAndEachSceneComesBehindTheLoadingScreenWithItsMusic) {
+    Playtest game;
+    const auto scene = [] { return World::Get<SceneLoader>().ActiveScene(); };
+    const auto music = [] {
+        const AudioSource& channel = *Managers::Sound().Channel(Define::Sound::Bgm);
+        return channel.IsPlaying() ? channel.Clip->Key : "";
+    };
+    game.RunFrame();
+    EXPECT_EQ(scene(), "DownloadScene");
+    game.Execute("new-player Aria\ncleared 1");
+    EXPECT_EQ(music(), "Bgm_Lobby");
+
+    game.Tap("GameStartButton");
+    ASSERT_TRUE(game.RunUntil([] { return Playtest::Find("LoadingObject"); }, 2));
+    EXPECT_EQ(music(), "");
+    game.WaitFor("PauseButton");
+    EXPECT_FALSE(Playtest::Find("LoadingObject"));
+    EXPECT_EQ(music(), "Bgm_Game");
 }

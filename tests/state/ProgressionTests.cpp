@@ -1,4 +1,5 @@
 #include "platform/AdService.h"
+#include "platform/Analytics.h"
 #include "state/AchievementManager.h"
 #include "state/AdsManager.h"
 #include "state/GameRewardCount.h"
@@ -168,6 +169,8 @@ TEST_F(ProgressionTest, AnAdvertisementRewardsOnlyWhenWatchedOrPaidFor) {
     Game().AdsPass = true;
     EXPECT_TRUE(isRewarded());
     EXPECT_EQ(Game().DicMission.At(MissionTarget::Weekly_ADWatchIng).Progress, 3);
+    // Each advertisement that was shown counts, watched to the end or not.
+    EXPECT_EQ(World::Get<AnalyticsService>().CountOf("RewardedAdWatched"), 3);
 }
 
 } // namespace

@@ -25,6 +25,8 @@ void ExecuteLine(Playtest& game, std::string_view line, const std::filesystem::p
     command->second.Run(game, arguments);
     if (!arguments.IsEmpty())
         Playtest::Fail("expected {} {}", name, command->second.Usage);
+    if (const auto lines = Playtest::RawTextIds(); !lines.empty())
+        Playtest::Fail("{}", fmt::join(lines, "\n"));
 }
 
 } // namespace

@@ -211,6 +211,20 @@ void Playtest::Shot(const std::filesystem::path& file) {
     CheckLog();
 }
 
+std::vector<std::string> Playtest::RawTextIds() {
+    std::vector<std::string> lines;
+    for (const Node* node : NodePath::ActiveNodes()) {
+        const auto* label = node->Get<Label>();
+        if (!label || !label->IsLive() || label->Text().empty())
+            continue;
+        // A few words are their own id in some language, as "Epic" is.
+        const auto* row = Managers::Data().TextDataDIc.Find(label->Text());
+        if (row && row->In(Managers::Language()) != label->Text())
+            lines.push_back(fmt::format("{} shows the text id \"{}\"", NodePath::Of(*node), label->Text()));
+    }
+    return lines;
+}
+
 std::vector<std::string> Playtest::OverflowingLabels() {
     std::vector<std::string> lines;
     for (const Node* node : NodePath::ActiveNodes())

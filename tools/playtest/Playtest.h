@@ -59,6 +59,8 @@ public:
     void Shot(const std::filesystem::path& file);
     // A line for each label in sight that does not fit even at its smallest size.
     static std::vector<std::string> OverflowingLabels();
+    // A line for each label in sight that shows a text id in place of its text.
+    static std::vector<std::string> RawTextIds();
 
     // From now on, error lines that hold this text are expected.
     void Allow(std::string_view text) { _allowed.emplace_back(text); }

@@ -5,6 +5,7 @@
 #include "framework/scenes/SceneManagerEx.h"
 #include "net/WebManager.h"
 #include "playtest/Command.h"
+#include "playtest/NodePath.h"
 #include "state/GameManager.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
 
@@ -39,7 +40,7 @@ void SettleInLobby(Playtest& game) {
         if (!TapGreeting(game))
             return;
     }
-    Playtest::Fail("the lobby does not come to rest");
+    Playtest::Fail("the lobby does not come to rest; in sight: {}", NodePath::Screens());
 }
 
 void EnterLobbyAsGuest(Playtest& game) {

@@ -71,6 +71,8 @@ void Monkey::Step() {
     _fingers.Act();
 
     NoteScreens();
+    if (const auto lines = Playtest::RawTextIds(); !lines.empty())
+        Playtest::Fail("{}", fmt::join(lines, "\n"));
     Accounts::CheckCounts();
     CheckProgress();
     if (World::Current().WantsToQuit() || Happens("restarts", 1000))

@@ -7,6 +7,7 @@
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
+#include "state/SignedIn.h"
 #include "ui/lobby/stages/UI_MonsterInfoItem.h"
 #include "ui/lobby/stages/UI_StageInfoItem.h"
 
@@ -74,6 +75,9 @@ void UI_StageSelectPopup::UIRefresh() {
 
 void UI_StageSelectPopup::OnClickStageSelectButton() {
     Managers::Game().CurrentStage = *_stageData;
+    // Else the next launch, which takes the stage from the server, would undo the choice.
+    if (WebManager* web = WebIfSignedIn())
+        web->CurrentStageUpdateFromWebServerDB();
     OnClickBackButton();
 }
 
