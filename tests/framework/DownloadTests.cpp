@@ -72,13 +72,14 @@ TEST_F(DownloadTest, ChangedFilesAreAskedAboutFetchedAndUsed) {
     EXPECT_THAT(Shown("txtDesc"), HasSubstr("(999Byte)"));
     EXPECT_EQ(site.Visits().size(), 1u);
 
+    // The larger file comes later, so that the bar stops on the way whatever the machine's speed.
+    site.Put("/new/Motto 2.txt", {.Body = motto, .DelayMilliseconds = 300});
     std::set<std::string> progress;
     Popup().GetNode().Require<Slider>("downloadProgressBar").OnValueChanged.Subscribe(nullptr, [&](float) {
         progress.insert(Shown("txtDesc"));
     });
     Tap("StartDownloadButton");
-    // The two files may arrive in either order; the bar stops at the first of them on the way.
-    EXPECT_THAT(progress, testing::Contains(testing::AnyOf(HasSubstr("39.94%"), HasSubstr("60.06%"))));
+    EXPECT_THAT(progress, testing::Contains(HasSubstr("39.94%")));
     Tap("EnterGameButton");
     EXPECT_TRUE(IsAtTitle());
     EXPECT_EQ(Text("Motto") + Text("Rhyme"), motto + rhyme);
