@@ -3,6 +3,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/Managers.h"
 #include "framework/scenes/BaseScene.h"
+#include "framework/scenes/SceneManagerEx.h"
 #include "platform/Files.h"
 #include "playtest/monkey/Fingers.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
@@ -54,4 +55,6 @@ void Fuzzing::VisitLobby() {
     Fingers fingers(Game, Case);
     for (int tap = 0; tap < TAPS_PER_VISIT; ++tap)
         fingers.Act();
+    // A change of scene that a tap began would otherwise go on into the next case and tear down its lobby.
+    Game.RunUntil([] { return !Managers::Scene().IsChangingScene(); });
 }
