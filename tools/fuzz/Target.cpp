@@ -46,6 +46,9 @@ void Fuzzing::VisitLobby() {
     World::Current().DestroyScene();
     World::Get<SceneLoader>().Load("LobbyScene");
     Game.WaitFor("UI_LobbyScene");
+    // A save may hold a battle to resume. Its offer is no greeting of the lobby, and would lie above them all.
+    if (Game.RunUntil([] { return Playtest::Find("UI_BackToBattlePopup"); }, 0.5f))
+        Game.Tap("UI_BackToBattlePopup/CancelButton");
     Game.Execute("settle");
     for (const auto tab : EnumValues<UI_LobbyScene::Tab>()) {
         UI_LobbyScene::Find()->SelectTab(tab);
