@@ -234,6 +234,8 @@ Task<> WebManager::Flush() {
     if (!RequestCore::Token().empty()) {
         UserBasicUpdateFromWebServer();
         MissionUpdateFromWebServerDB(Managers::Game().DicMission);
+        // A stage chosen on the stage screen is sent nowhere else, and the next launch would not know it.
+        CurrentStageUpdateFromWebServerDB();
     }
     return WaitForWrites();
 }

@@ -83,7 +83,8 @@ public:
     Task<> UserDeleteFromWebServerDB();
     // Completes when no request is waiting or in flight, or after a few seconds of real time.
     Task<> WaitForWrites();
-    // For an orderly quit: sends the account record and the missions, then WaitForWrites. Keep running frames.
+    // For an orderly quit: sends the account record, the missions and the current stage, then WaitForWrites. Keep
+    // running frames.
     Task<> Flush();
     // Flush, then forgets the token. The caller loads the title, which starts a new game.
     Task<> SignOut();

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/Managers.h"
 #include "framework/scenes/BaseScene.h"
+#include "framework/scenes/SceneManagerEx.h"
 #include "platform/Files.h"
 #include "playtest/monkey/Fingers.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
@@ -45,6 +46,9 @@ void Fuzzing::VisitLobby() {
     World::Current().DestroyScene();
     World::Get<SceneLoader>().Load("LobbyScene");
     Game.WaitFor("UI_LobbyScene");
+    // A save may hold a battle to resume. Its offer is no greeting of the lobby, and would lie above them all.
+    if (Game.RunUntil([] { return Playtest::Find("UI_BackToBattlePopup"); }, 0.5f))
+        Game.Tap("UI_BackToBattlePopup/CancelButton");
     Game.Execute("settle");
     for (const auto tab : EnumValues<UI_LobbyScene::Tab>()) {
         UI_LobbyScene::Find()->SelectTab(tab);
@@ -54,4 +58,6 @@ void Fuzzing::VisitLobby() {
     Fingers fingers(Game, Case);
     for (int tap = 0; tap < TAPS_PER_VISIT; ++tap)
         fingers.Act();
+    // A change of scene that a tap began would otherwise go on into the next case and tear down its lobby.
+    Game.RunUntil([] { return !Managers::Scene().IsChangingScene(); });
 }
