@@ -234,7 +234,7 @@ Task<> WebManager::Flush() {
     if (!RequestCore::Token().empty()) {
         UserBasicUpdateFromWebServer();
         MissionUpdateFromWebServerDB(Managers::Game().DicMission);
-        // A stage chosen on the stage screen is sent nowhere else, and the next launch would not know it.
+        // The stage screen's own write may have gone to a server that was away.
         CurrentStageUpdateFromWebServerDB();
     }
     return WaitForWrites();
