@@ -65,6 +65,8 @@ void Gallery::Save(std::string_view suffix) {
     fmt::print("{}\n", file.string());
     for (const std::string& line : Playtest::OverflowingLabels())
         Report(line);
+    for (const std::string& line : Playtest::TinyParts())
+        Report(line);
 }
 
 void Gallery::Report(std::string_view problem) {

@@ -59,6 +59,10 @@ public:
     void Shot(const std::filesystem::path& file);
     // A line for each label in sight that does not fit even at its smallest size.
     static std::vector<std::string> OverflowingLabels();
+    // A line for each text in sight that is smaller than SMALLEST_TEXT, and each control that a finger could miss.
+    static constexpr float SMALLEST_TEXT = 30;
+    static constexpr float SMALLEST_TARGET = 96;
+    static std::vector<std::string> TinyParts();
 
     // From now on, error lines that hold this text are expected.
     void Allow(std::string_view text) { _allowed.emplace_back(text); }
