@@ -208,7 +208,7 @@ void Playtest::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     RunFrame();
-    Snapshots::Take().SavePng(file);
+    Snapshots::Take().Save(file);
     CheckLog();
 }
 
