@@ -1,5 +1,7 @@
 #include "data/EquipmentUIColors.h"
 
+#include "engine/core/Math.h"
+
 using Define::EquipmentGrade;
 
 EquipmentUIColors EquipmentUIColors::Of(EquipmentGrade grade) {
@@ -34,4 +36,9 @@ EquipmentUIColors EquipmentUIColors::Of(Define::SupportSkillGrade grade) {
     using enum EquipmentGrade;
     constexpr std::array GRADES{Common, Uncommon, Rare, Epic, Legendary};
     return Of(GRADES.at(static_cast<size_t>(grade)));
+}
+
+Color EquipmentUIColors::InkName() const {
+    // Halfway to the ink of the cards' text.
+    return Lerp(Name, Color::Hex(0x2a1f45), 0.45f);
 }

@@ -11,6 +11,8 @@ struct EquipmentUIColors {
     static EquipmentUIColors Of(Define::SupportSkillGrade grade);
 
     Color Name;
+    // The name's colour on paper, which the bright one would barely mark.
+    Color InkName() const;
     Color Frame;
     // The frame's colour for the grades below Epic, which have no background of their own.
     Color Background;

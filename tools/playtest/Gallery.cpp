@@ -63,10 +63,9 @@ void Gallery::Save(std::string_view suffix) {
     _game->Shot(file);
     _hasSaved = true;
     fmt::print("{}\n", file.string());
-    for (const std::string& line : Playtest::OverflowingLabels())
-        Report(line);
-    for (const std::string& line : Playtest::RawTextIds())
-        Report(line);
+    for (const auto& problems : {Playtest::OverflowingLabels(), Playtest::RawTextIds(), Playtest::TinyParts()})
+        for (const std::string& line : problems)
+            Report(line);
 }
 
 void Gallery::Report(std::string_view problem) {

@@ -6,6 +6,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/http/Http.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerRouter.h"
 #include "engine/widgets/ScrollView.h"
@@ -207,7 +208,7 @@ void Playtest::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     RunFrame();
-    Snapshots::Take().SavePng(file);
+    Snapshots::Take().Save(file);
     CheckLog();
 }
 
@@ -221,6 +222,42 @@ std::vector<std::string> Playtest::RawTextIds() {
         const auto* row = Managers::Data().TextDataDIc.Find(label->Text());
         if (row && row->In(Managers::Language()) != label->Text())
             lines.push_back(fmt::format("{} shows the text id \"{}\"", NodePath::Of(*node), label->Text()));
+    }
+    return lines;
+}
+
+namespace {
+
+// How many of the 1080 units across the screen one unit of the node's own rectangle takes.
+float DesignScale(RectTransform& rect) {
+    const float local = rect.LocalRect().Size().y;
+    return local > 0 ? rect.ScreenRect().Size().y / local * 1080 / Screen::Size().x : 0;
+}
+
+bool IsOnScreen(RectTransform& rect) {
+    return rect.ScreenRect().Overlaps(Screen::Bounds());
+}
+
+} // namespace
+
+std::vector<std::string> Playtest::TinyParts() {
+    std::vector<std::string> lines;
+    for (Node* node : NodePath::ActiveNodes()) {
+        auto* rect = node->Get<RectTransform>();
+        if (!rect || !IsOnScreen(*rect))
+            continue;
+        const float scale = DesignScale(*rect);
+        if (const auto* label = node->Get<Label>(); label && label->IsLive() && !label->Text().empty()) {
+            if (const float size = label->Layout().FontSize() * scale; size > 0 && size < SMALLEST_TEXT - 0.5f)
+                lines.push_back(
+                    fmt::format("{} shows \"{}\" at {:.0f} units", NodePath::Of(*node), label->Text(), size));
+        }
+        if (const auto* control = node->Get<Control>(); control && control->IsLive() && control->IsInteractable()) {
+            const Vec2 size = rect->LocalRect().Size() * scale;
+            if (std::min(size.x, size.y) < SMALLEST_TARGET - 0.5f)
+                lines.push_back(
+                    fmt::format("{} is a target of {:.0f} x {:.0f} units", NodePath::Of(*node), size.x, size.y));
+        }
     }
     return lines;
 }

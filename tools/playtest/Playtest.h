@@ -61,6 +61,10 @@ public:
     static std::vector<std::string> OverflowingLabels();
     // A line for each label in sight that shows a text id in place of its text.
     static std::vector<std::string> RawTextIds();
+    // A line for each text in sight that is smaller than SMALLEST_TEXT, and each control that a finger could miss.
+    static constexpr float SMALLEST_TEXT = 30;
+    static constexpr float SMALLEST_TARGET = 96;
+    static std::vector<std::string> TinyParts();
 
     // From now on, error lines that hold this text are expected.
     void Allow(std::string_view text) { _allowed.emplace_back(text); }

@@ -48,10 +48,10 @@ bool UI_SkillSupportCardItem::Init() {
 
 void UI_SkillSupportCardItem::SetInfo(SupportOffer supportSkill) {
     _supportSkilllData = std::move(supportSkill);
-    const Color grade = EquipmentUIColors::Of(Support().SupportSkillGrade).Name;
-    GetImage(Objects::SupportSkillCardBackgroundImage).SetColor(grade);
+    const auto grade = EquipmentUIColors::Of(Support().SupportSkillGrade);
+    GetImage(Objects::SupportSkillCardBackgroundImage).SetColor(grade.Name);
     GetImage(Objects::SupportSkillImage).SetSprite(Support().IconLabel);
-    GetText(Objects::SupportCardNameText).SetColor(Lerp(grade, Colors::WHITE, 0.4f));
+    GetText(Objects::SupportCardNameText).SetColor(grade.InkName());
     GetText(Objects::SupportCardNameText).SetTextId(Support().Name);
     GetText(Objects::SupportSkillDescriptionText).SetTextId(Support().Description);
 }

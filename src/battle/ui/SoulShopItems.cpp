@@ -42,7 +42,7 @@ void UI_SupportCardItem::SetInfo(SupportOffer supportSkill) {
     const auto colors = EquipmentUIColors::Of(Support().SupportSkillGrade);
     GetImage(Objects::SupportSkillCardBackgroundImage).SetColor(colors.Frame);
     GetImage(Objects::SupportSkillImage).SetSprite(Support().IconLabel);
-    GetText(Objects::CardNameText).SetColor(Lerp(colors.Name, Colors::WHITE, 0.4f));
+    GetText(Objects::CardNameText).SetColor(colors.InkName());
     GetText(Objects::CardNameText).SetTextId(Support().Name);
     GetText(Objects::SkillDescriptionText).SetTextId(Support().Description);
     Refresh();

@@ -31,12 +31,15 @@ Bitmap Bitmap::Decode(std::string_view file) {
     return bitmap;
 }
 
-void Bitmap::SavePng(const std::string& path) const {
+void Bitmap::Save(const std::filesystem::path& path) const {
     Bitmap straight = *this;
     straight.Unpremultiply();
     const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(straight.Pixels.data(), Width, Height, 32,
                                                                        Width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    const std::string extension = path.extension().string();
+    const bool isJpeg = extension == ".jpg" || extension == ".jpeg";
+    if ((isJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), JPEG_QUALITY) : IMG_SavePNG(surface.get(), path.c_str())) !=
+        0)
         throw std::runtime_error(SDL_GetError());
 }
 

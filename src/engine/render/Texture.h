@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,10 @@ struct Bitmap {
 
     // Throws if the bytes are no picture.
     static Bitmap Decode(std::string_view file);
-    // Throws if the file cannot be written.
-    void SavePng(const std::string& path) const;
+    // As a JPEG if the name ends in .jpg or .jpeg, and otherwise as a PNG. Throws if the file cannot be written.
+    void Save(const std::filesystem::path& path) const;
+    // Small files that still show the outlines cleanly.
+    static constexpr int JPEG_QUALITY = 85;
 
     Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }

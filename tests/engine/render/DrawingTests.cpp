@@ -20,7 +20,7 @@ struct Drawing : testing::Test {
     // The sprite "Panel" is 64 units square, with a border of 8.
     Drawing() {
         const auto file = Folder.Path() / "panel.png";
-        Bitmap(128, 128).SavePng(file);
+        Bitmap(128, 128).Save(file);
         World::Get<AssetStore>().AddFile(
             {.key = "Panel.sprite", .type = "sprite", .width = 64, .height = 64, .border = {8, 8, 8, 8}}, file);
         Panel = Sprite::Find("Panel");
