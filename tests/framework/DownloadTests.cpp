@@ -72,8 +72,6 @@ TEST_F(DownloadTest, ChangedFilesAreAskedAboutFetchedAndUsed) {
     EXPECT_THAT(Shown("txtDesc"), HasSubstr("(999Byte)"));
     EXPECT_EQ(site.Visits().size(), 1u);
 
-    // The larger file comes later, so that the bar stops on the way whatever the machine's speed.
-    site.Put("/new/Motto 2.txt", {.Body = motto, .DelayMilliseconds = 300});
     std::set<std::string> progress;
     Popup().GetNode().Require<Slider>("downloadProgressBar").OnValueChanged.Subscribe(nullptr, [&](float) {
         progress.insert(Shown("txtDesc"));

@@ -99,6 +99,8 @@ void ContentDownloader::OnFileFetched(const HttpResponse& response) {
         return FailDownload("it is not the file that the catalogue lists");
     _finishedSize += _missing.back().size;
     _missing.pop_back();
+    // A file that came within one frame still moves the bar.
+    ReportProgress(_finishedSize);
     FetchNext();
 }
 
@@ -108,9 +110,11 @@ void ContentDownloader::FailDownload(std::string_view reason) {
 }
 
 void ContentDownloader::Update() {
-    if (!_progress)
-        return;
-    const int64_t downloaded = _finishedSize + _progress->ReceivedBytes;
+    if (_progress)
+        ReportProgress(_finishedSize + _progress->ReceivedBytes);
+}
+
+void ContentDownloader::ReportProgress(int64_t downloaded) {
     const float fraction = static_cast<float>(downloaded) / static_cast<float>(_totalSize);
     Events.DownloadProgressListener.Raise({downloaded, _totalSize, _totalSize - downloaded, fraction});
 }

@@ -28,6 +28,7 @@ private:
     void FetchNext();
     void OnFileFetched(const HttpResponse& response);
     void FailDownload(std::string_view reason);
+    void ReportProgress(int64_t downloaded);
 
     std::string _downloadURL;
     std::string _labelToDownload;
