@@ -3,7 +3,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/Managers.h"
 #include "framework/scenes/BaseScene.h"
+#include "framework/scenes/SceneManagerEx.h"
 #include "platform/Files.h"
+#include "playtest/NodePath.h"
 #include "playtest/monkey/Fingers.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
 
@@ -14,6 +16,13 @@ namespace {
 // Generous, since it has to hold under the sanitizers on a busy machine.
 constexpr unsigned SECONDS_PER_CASE = 120;
 constexpr int TAPS_PER_VISIT = 12;
+
+UI_LobbyScene& Lobby() {
+    UI_LobbyScene* lobby = UI_LobbyScene::Find();
+    if (!lobby)
+        Playtest::Fail("the lobby has gone, and in sight are {}", NodePath::Screens());
+    return *lobby;
+}
 
 } // namespace
 
@@ -46,11 +55,16 @@ void Fuzzing::VisitLobby() {
     World::Get<SceneLoader>().Load("LobbyScene");
     Game.WaitFor("UI_LobbyScene");
     Game.Execute("settle");
+    // A new player's tutorial ends in the first battle.
+    if (Managers::Scene().IsChangingScene()) {
+        Game.RunUntil([] { return !Managers::Scene().IsChangingScene(); });
+        return;
+    }
     for (const auto tab : EnumValues<UI_LobbyScene::Tab>()) {
-        UI_LobbyScene::Find()->SelectTab(tab);
+        Lobby().SelectTab(tab);
         Game.RunFrame();
     }
-    UI_LobbyScene::Find()->SelectTab(Chance.Pick(EnumValues<UI_LobbyScene::Tab>()));
+    Lobby().SelectTab(Chance.Pick(EnumValues<UI_LobbyScene::Tab>()));
     Fingers fingers(Game, Case);
     for (int tap = 0; tap < TAPS_PER_VISIT; ++tap)
         fingers.Act();
