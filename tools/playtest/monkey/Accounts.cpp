@@ -124,10 +124,13 @@ void Accounts::Audit(Playtest& game, std::string_view signInButton) {
     // On the virtual clock, since a busy machine can outlast the quit's own patience.
     const Task<> writes = Managers::Web().Flush();
     game.RunUntil([&] { return writes.IsDone(); });
-    const bool hasPlayer = HasPlayer();
-    const Facts client = AccountFacts();
-
-    game.Restart();
+    // The quit runs frames too, and a merge of all the gear goes on through them.
+    bool hasPlayer = false;
+    Facts client;
+    game.Restart([&] {
+        hasPlayer = HasPlayer();
+        client = AccountFacts();
+    });
     game.WaitFor(signInButton);
     if (Playtest::Find("UI_TermsObject"))
         game.Execute(
