@@ -56,10 +56,8 @@ void Fuzzing::VisitLobby() {
     Game.WaitFor("UI_LobbyScene");
     Game.Execute("settle");
     // A new player's tutorial ends in the first battle.
-    if (Managers::Scene().IsChangingScene()) {
-        Game.RunUntil([] { return !Managers::Scene().IsChangingScene(); });
-        return;
-    }
+    if (Managers::Scene().IsChangingScene())
+        return FinishSceneChange();
     for (const auto tab : EnumValues<UI_LobbyScene::Tab>()) {
         Lobby().SelectTab(tab);
         Game.RunFrame();
@@ -68,4 +66,11 @@ void Fuzzing::VisitLobby() {
     Fingers fingers(Game, Case);
     for (int tap = 0; tap < TAPS_PER_VISIT; ++tap)
         fingers.Act();
+    FinishSceneChange();
+}
+
+// A change of scene that a tap began would otherwise land in the next case, over the scene that it loads.
+void Fuzzing::FinishSceneChange() {
+    if (!Game.RunUntil([] { return !Managers::Scene().IsChangingScene(); }))
+        Playtest::Fail("the change of scene never ends");
 }
