@@ -33,3 +33,20 @@ duskring_campaign(standing-still-loses --stage 1 --gear starter --style stand --
 duskring_campaign(starter-gear-loses --stage 10 --gear starter --max-wins 0)
 duskring_campaign(earned-gear-wins --stage 10,50 --gear earned --min-wins 2)
 duskring_campaign(challenges-are-won --stage 5 --kind challenge-1 --gear earned --min-wins 2)
+
+# Under the sanitizers, a short run of the monkey on two seeds and of every fuzz target; ./check runs these by their
+# label. The costlier targets get fewer cases, so that none of them holds up the rest.
+if(DUSKRING_SANITIZE)
+    foreach(seed 7 8)
+        add_test(NAME sanitized/monkey-${seed}
+                 COMMAND playtest --seed ${seed} ${CMAKE_SOURCE_DIR}/tests/scenarios/monkey.steps)
+        set_tests_properties(sanitized/monkey-${seed} PROPERTIES LABELS sanitized)
+    endforeach()
+    foreach(run settings:300 text:300 templates:300 requests:300 saves:200 tables:200 answers:150 preferences:120)
+        string(REPLACE ":" ";" run ${run})
+        list(GET run 0 target)
+        list(GET run 1 cases)
+        add_test(NAME sanitized/fuzz-${target} COMMAND fuzz ${target} ${cases} 1)
+        set_tests_properties(sanitized/fuzz-${target} PROPERTIES LABELS sanitized)
+    endforeach()
+endif()

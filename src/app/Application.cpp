@@ -10,6 +10,7 @@
 #include "engine/window/Window.h"
 #include "framework/Managers.h"
 #include "framework/standins/HouseAd.h"
+#include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
 #include "platform/Device.h"
 #include "server/LocalServer.h"
@@ -51,8 +52,10 @@ void Application::StartLocalServer(Settings& settings) {
 }
 
 void Application::Quit() {
-    // Nothing more may befall the hero while the last changes go out.
+    // Nothing more may befall the hero while the last changes go out, and the hidden screens start nothing more: a
+    // merge of all the gear, say, ends after the merge under way.
     Clock::SetTimeScale(0);
+    Managers::UI().Root().SetActive(false);
     const Task<> flush = Managers::Web().Flush();
     const auto deadline = std::chrono::steady_clock::now() + QUIT_PATIENCE;
     while (!flush.IsDone() && std::chrono::steady_clock::now() < deadline) {

@@ -211,11 +211,15 @@ Task<> WebManager::UserBasicUpdateFromWebServer() {
 }
 
 Task<> WebManager::UserDeleteFromWebServerDB() {
+    // A second request, sent once the first had forgotten the account, would be refused and reported as a failure.
+    if (std::exchange(_isDeletingUser, true))
+        co_return;
     // A write that arrived after the deletion would only be refused.
     const auto writes = WaitForWrites();
     co_await writes;
     const auto request = RequestCore::Get().SendPostRequestAsync("api/user/delete");
     const Reply reply = co_await request;
+    _isDeletingUser = false;
     if (!reply.Succeeded()) {
         Log::Info("Delete = 유저 삭제 실패");
         Managers::UI().ShowToast("회원탈퇴 실패 : 운영자 문의");

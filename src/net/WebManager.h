@@ -79,7 +79,8 @@ public:
     // Creates the player under the name as typed and, once that is accepted, starts to upload every table.
     Task<CreatePlayerResult> CreatePlayer(std::string typedName);
     Task<> UserBasicUpdateFromWebServer();
-    // On success the account is forgotten and the title loads; on failure a toast says so.
+    // On success the account is forgotten and the title loads; on failure a toast says so. A request while one is
+    // under way is ignored.
     Task<> UserDeleteFromWebServerDB();
     // Completes when no request is waiting or in flight, or after a few seconds of real time.
     Task<> WaitForWrites();
@@ -147,4 +148,5 @@ private:
     std::array<Handle<const Object>, 3> _openNotices;
     bool _isSigningIn = false;
     bool _isCreatingPlayer = false;
+    bool _isDeletingUser = false;
 };

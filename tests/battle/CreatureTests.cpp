@@ -168,6 +168,17 @@ TEST_F(Creatures, ElitesAndBossesSurviveABombAndPayMore) {
     EXPECT_THAT(drops, testing::UnorderedElementsAre(Define::ObjectType::Potion, Define::ObjectType::DropBox));
 }
 
+TEST_F(Creatures, TheDropsAreFoundOverAnyArea) {
+    Enter();
+    SpawnDrop({.DataId = Define::ID_POTION + 1}, {0, -3});
+    SpawnDrop({.DataId = Define::ID_POTION + 1}, {-1e30f, 1e30f});
+    const GridController& grid = *Game().CurrentMap->Grid;
+    EXPECT_EQ(grid.GatherObjects({0, 0}, 4).size(), 1u);
+    // A damaged camera sees that far, or sees nothing that is a number.
+    EXPECT_EQ(grid.GatherObjects({0, 0}, 1e31f).size(), 2u);
+    EXPECT_THAT(grid.GatherObjects(Vec2(std::nanf("")), 1), IsEmpty());
+}
+
 TEST_F(Creatures, TargetQueriesPadAndSkipTheDead) {
     Enter();
     Node::Create("Camera").Add<CameraController>();

@@ -130,8 +130,9 @@ TEST_F(AccountTest, AnAccountChangedInAllFifteenTablesIsReadBackEqualByAFreshCli
     hero.Level = 3;
     hero.SetInfo(hero.DataId);
     Web().CharacterUpdateFromWebServerDB(hero);
-    // The gold, the options and the mission's progress leave only with the quit.
+    // The gold, the options, the mission's progress and the chosen stage leave only with the quit.
     state.AddGold(-123);
+    state.CurrentStage = Managers::Data().StageDic.At(3);
     state.UserTotalExp = 0.1f;
     state.JoystickType = Define::JoystickType::Fixed;
     Await(Web().Flush());
@@ -339,8 +340,13 @@ TEST_F(AccountTest, MaintenanceAndANewVersionRaiseTheirNotices) {
 
 TEST_F(AccountTest, ADeletedAccountStartsOver) {
     NewPlayer();
+    // A second tap while the first waits for the writes.
+    const ErrorLines errors;
+    const auto first = Web().UserDeleteFromWebServerDB();
     Await(Web().UserDeleteFromWebServerDB());
+    Await(first);
     EXPECT_EQ(Managers::Jwt(), "");
+    EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("401"))));
     NewPlayer();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/scenes/BaseScene.h"
 #include "framework/scenes/SceneManagerEx.h"
 #include "platform/Files.h"
+#include "playtest/NodePath.h"
 #include "playtest/monkey/Fingers.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
 
@@ -15,6 +16,13 @@ namespace {
 // Generous, since it has to hold under the sanitizers on a busy machine.
 constexpr unsigned SECONDS_PER_CASE = 120;
 constexpr int TAPS_PER_VISIT = 12;
+
+UI_LobbyScene& Lobby() {
+    UI_LobbyScene* lobby = UI_LobbyScene::Find();
+    if (!lobby)
+        Playtest::Fail("the lobby has gone, and in sight are {}", NodePath::Screens());
+    return *lobby;
+}
 
 } // namespace
 
@@ -50,14 +58,22 @@ void Fuzzing::VisitLobby() {
     if (Game.RunUntil([] { return Playtest::Find("UI_BackToBattlePopup"); }, 0.5f))
         Game.Tap("UI_BackToBattlePopup/CancelButton");
     Game.Execute("settle");
+    // A new player's tutorial ends in the first battle.
+    if (Managers::Scene().IsChangingScene())
+        return FinishSceneChange();
     for (const auto tab : EnumValues<UI_LobbyScene::Tab>()) {
-        UI_LobbyScene::Find()->SelectTab(tab);
+        Lobby().SelectTab(tab);
         Game.RunFrame();
     }
-    UI_LobbyScene::Find()->SelectTab(Chance.Pick(EnumValues<UI_LobbyScene::Tab>()));
+    Lobby().SelectTab(Chance.Pick(EnumValues<UI_LobbyScene::Tab>()));
     Fingers fingers(Game, Case);
     for (int tap = 0; tap < TAPS_PER_VISIT; ++tap)
         fingers.Act();
-    // A change of scene that a tap began would otherwise go on into the next case and tear down its lobby.
-    Game.RunUntil([] { return !Managers::Scene().IsChangingScene(); });
+    FinishSceneChange();
+}
+
+// A change of scene that a tap began would otherwise land in the next case, over the scene that it loads.
+void Fuzzing::FinishSceneChange() {
+    if (!Game.RunUntil([] { return !Managers::Scene().IsChangingScene(); }))
+        Playtest::Fail("the change of scene never ends");
 }

@@ -28,6 +28,8 @@ public:
     int Accepted = 0;
 
 private:
+    void FinishSceneChange();
+
     int _cases;
 };
 

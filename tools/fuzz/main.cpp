@@ -18,7 +18,12 @@ int main(int argc, char** argv) {
     try {
         target->second.Run(fuzzing);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "fuzz: case {}: {}\n", fuzzing.Case, error.what());
+        // The data folder goes with the game, so the input that failed is kept here.
+        std::error_code failed;
+        std::filesystem::copy_file(fuzzing.Game.Setup.Launch.DataFolder / "fuzz-input.txt", "fuzz-input.txt",
+                                   std::filesystem::copy_options::overwrite_existing, failed);
+        fmt::print(stderr, "fuzz: case {}: {}{}\n", fuzzing.Case, error.what(),
+                   failed ? "" : "\nIts input is in fuzz-input.txt.");
         return 1;
     }
     fmt::print("{}: {} cases, {} accepted\n", target->first, fuzzing.Case, fuzzing.Accepted);

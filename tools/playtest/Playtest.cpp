@@ -76,15 +76,17 @@ void Playtest::Launch() {
     }
 }
 
-void Playtest::Quit() {
+void Playtest::Quit(const std::function<void()>& lastLook) {
     if (_application)
         _application->Quit();
+    if (_application && lastLook)
+        lastLook();
     _application.reset();
     CheckLog();
 }
 
-void Playtest::Restart() {
-    Quit();
+void Playtest::Restart(const std::function<void()>& lastLook) {
+    Quit(lastLook);
     Launch();
 }
 

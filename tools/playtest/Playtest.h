@@ -68,9 +68,10 @@ public:
 
     // From now on, error lines that hold this text are expected.
     void Allow(std::string_view text) { _allowed.emplace_back(text); }
-    // Quits in order, and launches again on the same data folder with Setup as it is then.
-    void Restart();
-    void Quit();
+    // Quits in order, and launches again on the same data folder with Setup as it is then. The quit runs frames, and
+    // lastLook sees the game as they left it.
+    void Restart(const std::function<void()>& lastLook = {});
+    void Quit(const std::function<void()>& lastLook = {});
 
     Options Setup;
 

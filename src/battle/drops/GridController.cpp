@@ -10,8 +10,16 @@ constexpr float CELL_SIZE = 2;
 // A drop this far outside the view is still drawn.
 constexpr float DRAW_MARGIN = 1;
 
+// Far beyond any arena. A place out there, or one that is not a number, is filed at the edge.
+constexpr float LAST_CELL = 1 << 20;
+
+int CellIndex(float coordinate) {
+    const float cell = std::floor(coordinate / CELL_SIZE);
+    return static_cast<int>(cell > -LAST_CELL ? std::min(cell, LAST_CELL) : -LAST_CELL);
+}
+
 glm::ivec2 CellOf(Vec2 position) {
-    return glm::ivec2(glm::floor(position / CELL_SIZE));
+    return {CellIndex(position.x), CellIndex(position.y)};
 }
 
 int64_t KeyOf(glm::ivec2 cell) {
@@ -25,7 +33,10 @@ GridController::GridController() {
 }
 
 void GridController::Add(DropItemController& drop, const DropSprite& sprite) {
-    _cells[KeyOf(CellOf(drop.Position()))].push_back({&drop, &sprite, drop.Position()});
+    const glm::ivec2 cell = CellOf(drop.Position());
+    _cells[KeyOf(cell)].push_back({&drop, &sprite, drop.Position()});
+    _lowest = _cells.size() == 1 ? cell : glm::min(_lowest, cell);
+    _highest = _cells.size() == 1 ? cell : glm::max(_highest, cell);
 }
 
 void GridController::Remove(DropItemController& drop) {
@@ -35,8 +46,9 @@ void GridController::Remove(DropItemController& drop) {
 
 template <class Visit>
 void GridController::ForEachIn(const Rect& area, const Visit& visit) const {
-    const glm::ivec2 first = CellOf(area.Min);
-    const glm::ivec2 last = CellOf(area.Max);
+    // A view as wide as a damaged camera's would take forever, cell by cell.
+    const glm::ivec2 first = glm::max(CellOf(area.Min), _lowest);
+    const glm::ivec2 last = glm::min(CellOf(area.Max), _highest);
     for (int y = last.y; y >= first.y; --y)
         for (int x = first.x; x <= last.x; ++x)
             if (const auto cell = _cells.find(KeyOf({x, y})); cell != _cells.end())

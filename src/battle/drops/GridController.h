@@ -35,5 +35,8 @@ private:
     void ForEachIn(const Rect& area, const Visit& visit) const;
 
     std::unordered_map<int64_t, std::vector<Entry>> _cells;
+    // The corners of the cells ever filed, which bound every search.
+    glm::ivec2 _lowest{0};
+    glm::ivec2 _highest{0};
     std::vector<Entry> _inSight;
 };

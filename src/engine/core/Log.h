@@ -33,13 +33,15 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 void Exception(std::string_view where, const std::exception_ptr& error);
 
-// Runs one flow of the program, so that an exception in it is logged and ends only that flow.
+// Runs one flow of the program, so that an exception in it is logged and ends only that flow. Gives false if it did.
 template <class Action>
-void Guard(std::string_view where, Action&& action) {
+bool Guard(std::string_view where, Action&& action) {
     try {
         action();
+        return true;
     } catch (...) {
         Exception(where, std::current_exception());
+        return false;
     }
 }
 

@@ -31,7 +31,9 @@ void Component::Create() {
     if (_isCreated || !_node->IsActiveInTree())
         return;
     _isCreated = true;
-    Log::Guard(_node->Name(), [this] { OnCreate(); });
+    // One that could not set itself up stays off, rather than run on the children it failed to find.
+    if (!Log::Guard(_node->Name(), [this] { OnCreate(); }))
+        _isEnabled = false;
 }
 
 void Component::Reconcile() {

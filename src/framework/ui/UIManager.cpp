@@ -69,6 +69,13 @@ UI_Popup* UIManager::TopShownPopup() const {
     return nullptr;
 }
 
+int UIManager::ShownPopupCount() const {
+    return static_cast<int>(std::count_if(_popupStack.begin(), _popupStack.end(), [](const StackedPopup& stacked) {
+        const Canvas* canvas = stacked.Popup ? stacked.Popup->GetNode().Get<Canvas>() : nullptr;
+        return canvas && canvas->SortOrder >= SortOrder::POPUPS && stacked.Popup->IsLive();
+    }));
+}
+
 UI_Toast* UIManager::ShowToast(const std::string& message) {
     UI_Toast* toast = MakeToast(message);
     if (toast) {

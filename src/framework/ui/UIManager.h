@@ -45,6 +45,8 @@ public:
     int GetPopupCount() const { return static_cast<int>(_popupStack.size()); }
     // The topmost popup that is not hidden.
     UI_Popup* TopShownPopup() const;
+    // The popups in sight above the scene's own panels.
+    int ShownPopupCount() const;
 
     // A row or a cell, as the last child of `parent`.
     template <class T>

@@ -103,6 +103,18 @@ TEST_F(Scene, HooksRunInOrderAndOnlyWhileShown) {
     EXPECT_FALSE(child);
 }
 
+TEST_F(Scene, AComponentThatFailsToSetItselfUpStaysOff) {
+    struct Needy : Witness {
+        void OnCreate() override { GetNode().Require("Part"); }
+    };
+    const ErrorLines errors;
+    Needy& needy = Node::Create("Needy").Add<Needy>();
+    RunFrame();
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_FALSE(needy.IsLive());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Part")));
+}
+
 TEST_F(Scene, AFaultyTemplateGivesOneLineWithItsPlace) {
     for (const char* xml :
          {"<Node>\n<Nonsense/></Node>", "<Node>\n<Node scale='big'/></Node>", "<Node>\n<Node scael='2'/></Node>"}) {

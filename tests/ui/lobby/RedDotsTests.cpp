@@ -50,6 +50,9 @@ TEST_F(BattleTab, TheScoreDropsRemainders) {
     Game().TotalBossKillCount = 4;
     Game().DicStageClearInfo[7] = {.StageIndex = 7, .isClear = true};
     EXPECT_EQ(UI_BattlePopup::RankingTotal(), 12 + 5 + 4 + 7);
+    // An answer may claim the most that a count can hold.
+    Game().TotalBossKillCount = INT32_MAX;
+    EXPECT_EQ(UI_BattlePopup::RankingTotal(), INT32_MAX);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The way from a launch to the lobby, and fixtures for the account that is signed in there.
 
 #include "data/DataManager.h"
+#include "engine/widgets/Canvas.h"
 #include "framework/Managers.h"
 #include "framework/scenes/SceneManagerEx.h"
+#include "framework/ui/UI_Popup.h"
 #include "net/WebManager.h"
 #include "playtest/Command.h"
 #include "playtest/NodePath.h"
@@ -17,30 +19,42 @@ constexpr std::pair<std::string_view, std::string_view> GREETINGS[] = {
     {"UI_RewardPopup", ""},           {"UI_TutorialPopup", ""},
 };
 
-// Gives false if none of them is open.
-bool TapGreeting(Playtest& game) {
+// The popup that a tap reaches, if there is one.
+const Node* FrontPopup() {
+    for (const Canvas* canvas : World::Get<Canvases>().TopmostFirst())
+        if (canvas->GetNode().Get<UI_Popup>())
+            return &canvas->GetNode();
+    return nullptr;
+}
+
+// Gives the popup that it tapped, or nothing if none of them is in front. One that waits behind another popup, such
+// as the offer to resume a battle, is left for the script to reach.
+std::string_view TapGreeting(Playtest& game) {
+    const Node* front = FrontPopup();
     for (const auto& [popup, button] : GREETINGS) {
-        if (!Playtest::Find(popup))
+        if (!front || front->Name() != popup)
             continue;
         if (button.empty())
             game.TapPixel(Playtest::ToPixel({20, 1900}));
         else
             game.Tap(fmt::format("{}/{}", popup, button));
-        return true;
+        return popup;
     }
-    return false;
+    return {};
 }
 
 void SettleInLobby(Playtest& game) {
     constexpr int MOST_TAPS = 60;
     game.WaitFor("UI_LobbyScene");
     game.WaitUntilGone("LoadingObject");
+    std::string_view popup;
     for (int taps = 0; taps < MOST_TAPS; ++taps) {
         game.Run(0.3f);
-        if (!TapGreeting(game))
+        popup = TapGreeting(game);
+        if (popup.empty())
             return;
     }
-    Playtest::Fail("the lobby does not come to rest; in sight: {}", NodePath::Screens());
+    Playtest::Fail("the lobby does not come to rest: {} keeps opening, among {}", popup, NodePath::Screens());
 }
 
 void EnterLobbyAsGuest(Playtest& game) {

@@ -55,6 +55,19 @@ Facts AccountFacts() {
     return facts;
 }
 
+constexpr std::string_view SIGN_IN_BUTTONS[] = {"GuestLoginButton", "GooglePlayLoginButton", "GoogleLoginButton"};
+
+void SignIn(Playtest& game, std::string_view button) {
+    game.WaitFor(button);
+    if (Playtest::Find("UI_TermsObject"))
+        game.Execute(
+            "tap ConsentToGameServicesToggle\ntap ConsentToCollectionofPersonalInfomationToggle\ntap OKButton");
+    Clock::SetTimeScale(0);
+    game.Tap(button);
+    game.WaitFor("UI_TitleScene/StartButton");
+    Clock::SetTimeScale(1);
+}
+
 std::string Differences(Facts client, Facts server) {
     Facts both = client;
     both.insert(server.begin(), server.end());
@@ -124,18 +137,22 @@ void Accounts::Audit(Playtest& game, std::string_view signInButton) {
     // On the virtual clock, since a busy machine can outlast the quit's own patience.
     const Task<> writes = Managers::Web().Flush();
     game.RunUntil([&] { return writes.IsDone(); });
-    const bool hasPlayer = HasPlayer();
-    const Facts client = AccountFacts();
-
-    game.Restart();
-    game.WaitFor(signInButton);
-    if (Playtest::Find("UI_TermsObject"))
-        game.Execute(
-            "tap ConsentToGameServicesToggle\ntap ConsentToCollectionofPersonalInfomationToggle\ntap OKButton");
-    Clock::SetTimeScale(0);
-    game.Tap(signInButton);
-    game.WaitFor("UI_TitleScene/StartButton");
-    Clock::SetTimeScale(1);
+    // The quit runs frames too, and a merge of all the gear goes on through them.
+    bool hasPlayer = false;
+    Facts client;
+    std::optional<std::string> account;
+    game.Restart([&] {
+        hasPlayer = HasPlayer();
+        client = AccountFacts();
+        account = Managers::Game().GameUserUuid;
+    });
+    // The last button tapped may have failed while an earlier one was still signing in.
+    for (const std::string_view button : {signInButton, SIGN_IN_BUTTONS[0], SIGN_IN_BUTTONS[1], SIGN_IN_BUTTONS[2]}) {
+        SignIn(game, button);
+        if (!hasPlayer || Managers::Game().GameUserUuid == account)
+            break;
+        game.Restart();
+    }
     if (const std::string lines = Differences(client, AccountFacts()); hasPlayer && !lines.empty())
         Playtest::Fail("the server's account is not the client's:{}", lines.substr(0, 1500));
 }

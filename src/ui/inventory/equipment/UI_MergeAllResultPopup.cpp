@@ -14,7 +14,8 @@ REGISTER_COMPONENT(UI_MergeAllResultPopup);
 
 namespace {
 
-// Under the lobby's own panels, which a tap on a result opens.
+// Under the lobby's own panels, which a tap on a result opens. Not under another popup, though: that one would stay
+// in the way, unable to close before this.
 constexpr int ORDER = 0;
 constexpr float POP_SECONDS = 0.25f;
 constexpr float POP_INTERVAL = 0.04f;
@@ -33,7 +34,8 @@ bool UI_MergeAllResultPopup::Init() {
 
 void UI_MergeAllResultPopup::OnShow() {
     UI_Popup::OnShow();
-    SetPopupOrder(ORDER);
+    if (Managers::UI().ShownPopupCount() == 1)
+        SetPopupOrder(ORDER);
     PopupOpenAnimation(GetObject(Objects::ContentObject));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "state/GameManager.h"
 #include "state/GameRewardCount.h"
+#include "state/Saturate.h"
 #include "state/SignedIn.h"
 #include "state/TimeManager.h"
 #include "ui/inventory/shop/UI_ShopPopup.h"
@@ -41,7 +42,7 @@ void ShowProgress(Slider& bar, int value, int max) {
 
 int UI_BattlePopup::RankingTotal() {
     using enum WebPacket::RankingType;
-    return UI_RankingPopup::OwnScore(MonsterKill) + UI_RankingPopup::OwnScore(Stage);
+    return AddCount(UI_RankingPopup::OwnScore(MonsterKill), UI_RankingPopup::OwnScore(Stage));
 }
 
 bool UI_BattlePopup::Init() {

@@ -8,6 +8,7 @@
 #include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "ui/lobby/progression/common/UI_ServerList.h"
 #include "ui/lobby/progression/ranking/UI_RankingItem.h"
 
@@ -24,7 +25,8 @@ int UI_RankingPopup::OwnScore(RankingType type) {
     switch (type) {
     case RankingType::Stage: return game.GetMaxStageClearIndex();
     case RankingType::Level: return game.UserLevel;
-    default: return game.TotalMonsterKillCount / 10000 + game.TotalEliteKillCount / 10 + game.TotalBossKillCount;
+    default:
+        return AddCount(game.TotalMonsterKillCount / 10000 + game.TotalEliteKillCount / 10, game.TotalBossKillCount);
     }
 }
 
