@@ -25,15 +25,16 @@ double Bench::Time(int runs, const std::function<void()>& action) {
     return times[times.size() / 2];
 }
 
+double Bench::ProcessorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 double Bench::ThreadTime(const std::function<void()>& action) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
+    const double start = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
     action();
-    return now() - start;
+    return (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - start) * 1e3;
 }
 
 double Bench::ResidentMegabytes() {

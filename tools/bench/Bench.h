@@ -2,6 +2,7 @@
 
 #include "playtest/Registry.h"
 
+#include <ctime>
 #include <functional>
 
 struct Bench {
@@ -14,6 +15,8 @@ struct Bench {
     // The time that this thread spent on the action, in milliseconds, which other programs on the machine do not add
     // to. Work that the action hands to another thread is not in it.
     static double ThreadTime(const std::function<void()>& action);
+    // The processor time of that clock, such as CLOCK_THREAD_CPUTIME_ID, in seconds.
+    static double ProcessorSeconds(clockid_t clock);
     // The memory that the process holds now.
     static double ResidentMegabytes();
     // The most that it has held since the last call to ForgetPeak, or else since it began.

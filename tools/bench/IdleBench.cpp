@@ -4,7 +4,6 @@
 #include "playtest/Playtest.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -22,12 +21,6 @@ private:
     double _end = Clock::RealTime() + IDLE_SECONDS;
 };
 
-double ProcessorSeconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
 } // namespace
 
 // The window's own loop over a lobby that nobody touches, painted where no display is needed: how many frames a second
@@ -42,12 +35,13 @@ BENCH("idle") {
 
     const int64_t firstFrame = Clock::Frame();
     const double startTime = Clock::RealTime();
-    const double startWork = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double startLoop = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double startWork = Bench::ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double startLoop = Bench::ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
     window.Run();
     const double seconds = Clock::RealTime() - startTime;
     Bench::Report("idle_lobby.frames_per_s", static_cast<double>(Clock::Frame() - firstFrame) / seconds);
     Bench::Report("idle_lobby.loop_cpu_percent",
-                  100 * (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - startLoop) / seconds);
-    Bench::Report("idle_lobby.cpu_percent", 100 * (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - startWork) / seconds);
+                  100 * (Bench::ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - startLoop) / seconds);
+    Bench::Report("idle_lobby.cpu_percent",
+                  100 * (Bench::ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - startWork) / seconds);
 }
