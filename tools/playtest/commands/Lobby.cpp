@@ -59,10 +59,7 @@ void SettleInLobby(Playtest& game) {
 
 void EnterLobbyAsGuest(Playtest& game) {
     game.WaitFor("GuestLoginButton");
-    if (Playtest::Find("UI_TermsObject"))
-        for (const char* path :
-             {"ConsentToGameServicesToggle", "ConsentToCollectionofPersonalInfomationToggle", "OKButton"})
-            game.Tap(path);
+    game.Execute("agree");
     game.Tap("GuestLoginButton");
     game.WaitFor("UI_TitleScene/StartButton");
     game.Tap("UI_TitleScene/StartButton");
@@ -75,6 +72,13 @@ void AwaitWrites(Playtest& game) {
 }
 
 } // namespace
+
+PLAYTEST_COMMAND("agree", "") {
+    if (Playtest::Find("UI_TermsObject"))
+        for (const char* path :
+             {"ConsentToGameServicesToggle", "ConsentToCollectionofPersonalInfomationToggle", "OKButton"})
+            game.Tap(path);
+}
 
 PLAYTEST_COMMAND("new-player", "NAME") {
     EnterLobbyAsGuest(game);

@@ -37,7 +37,7 @@ GALLERY_ALONE("Title") {
     game.Setup.Scene = Application::FIRST_SCENE;
     game.Restart();
     save("Terms", "UI_TermsObject");
-    game.Execute("tap ConsentToGameServicesToggle\ntap ConsentToCollectionofPersonalInfomationToggle\ntap OKButton");
+    game.Execute("agree");
     save("SignIn", "GuestLoginButton");
     game.Tap("GuestLoginButton");
     save("Start", "StartButton");

@@ -59,9 +59,7 @@ constexpr std::string_view SIGN_IN_BUTTONS[] = {"GuestLoginButton", "GooglePlayL
 
 void SignIn(Playtest& game, std::string_view button) {
     game.WaitFor(button);
-    if (Playtest::Find("UI_TermsObject"))
-        game.Execute(
-            "tap ConsentToGameServicesToggle\ntap ConsentToCollectionofPersonalInfomationToggle\ntap OKButton");
+    game.Execute("agree");
     Clock::SetTimeScale(0);
     game.Tap(button);
     game.WaitFor("UI_TitleScene/StartButton");
