@@ -15,7 +15,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "framework/FormatText.h"
 #include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -62,7 +61,7 @@ bool UI_GameScene::Init() {
 }
 
 void UI_GameScene::OnWaveStart(int waveNumber) {
-    GetText(Texts::WaveValueText).SetText(FormatText("UI_GameScene_WaveText", waveNumber));
+    GetText(Texts::WaveValueText).SetText(std::to_string(waveNumber));
 }
 
 void UI_GameScene::OnSecondChange(int time) {
@@ -71,7 +70,8 @@ void UI_GameScene::OnSecondChange(int time) {
         StartRoutine(CoWaveAlarm());
     if (time == Define::BOSS_GEN_TIME && !game.CurrentWaveData().BossId.empty())
         StartRoutine(CoBossAlarm());
-    GetText(Texts::TimeLimitValueText).SetText(time > 0 ? fmt::format("({})", time) : "");
+    // After the last wave the timer runs below zero until the boss comes.
+    GetText(Texts::TimeLimitValueText).SetText(time != 0 ? fmt::format("({})", time) : "");
     // The camera's zoom moves the soul icon over the arena even while the player stands still.
     OnPlayerMove();
 }
@@ -132,16 +132,15 @@ void UI_GameScene::OnLevelUpSkill() {
         if (support.IsLocked)
             slotted.push_back(support.IconLabel);
 
-    FillSlots(Objects::BattleSkillIcons, learned);
-    FillSlots(Objects::SupportSkillIcons, slotted);
+    FillSlots(Images::BattleSkilI_Icon_0, learned);
+    FillSlots(Images::SupportSkilI_Icon_0, slotted);
     if (std::min(learned.size(), slotted.size()) >= Define::MAX_SKILL_COUNT)
         UnlockSoulShop();
 }
 
-void UI_GameScene::FillSlots(Objects row, const std::vector<std::string_view>& icons) {
-    const auto slots = GetObject(row).Children();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        auto& icon = slots[i]->Require<Image>("Icon");
+void UI_GameScene::FillSlots(Images first, const std::vector<std::string_view>& icons) {
+    for (size_t i = 0; i < Define::MAX_SKILL_COUNT; ++i) {
+        Image& icon = GetImage(static_cast<Images>(static_cast<size_t>(first) + i));
         icon.SetEnabled(i < icons.size());
         if (i < icons.size())
             icon.SetSprite(icons[i]);

@@ -20,10 +20,13 @@ public:
 
 private:
     NESTED_ENUM(Objects, ExpSliderObject, MonsterAlarmObject, BossAlarmObject, EliteInfoObject, BossInfoObject,
-                BattleSkillIcons, SupportSkillIcons, SoulShopObject, SoulShopActiveObject);
+                SoulShopObject, SoulShopActiveObject);
     NESTED_ENUM(Buttons, PauseButton, GuideButton, TotalDamageButton, SoulShopLeadButton);
     NESTED_ENUM(Texts, WaveValueText, TimeLimitValueText, SoulValueText, KillValueText, CharacterLevelValueText);
-    NESTED_ENUM(Images, OnDamaged, WhiteFlash, SoulShopButton, SoulImage);
+    NESTED_ENUM(Images, BattleSkilI_Icon_0, BattleSkilI_Icon_1, BattleSkilI_Icon_2, BattleSkilI_Icon_3,
+                BattleSkilI_Icon_4, BattleSkilI_Icon_5, SupportSkilI_Icon_0, SupportSkilI_Icon_1, SupportSkilI_Icon_2,
+                SupportSkilI_Icon_3, SupportSkilI_Icon_4, SupportSkilI_Icon_5, OnDamaged, WhiteFlash, SoulShopButton,
+                SoulImage);
 
     void Refresh();
     void OnPlayerDataUpdated();
@@ -31,7 +34,8 @@ private:
     void OnDamaged();
     void OnPlayerMove();
     void OnLevelUpSkill();
-    void FillSlots(Objects row, const std::vector<std::string_view>& icons);
+    // The row is the six images from `first` on.
+    void FillSlots(Images first, const std::vector<std::string_view>& icons);
     void UnlockSoulShop();
     Routine CoWaveAlarm();
     Routine CoBossAlarm();

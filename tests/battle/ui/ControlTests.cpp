@@ -10,6 +10,7 @@
 #include "battle/ui/LevelUpCards.h"
 #include "battle/ui/ScreenSpace.h"
 #include "battle/ui/SoulShopItems.h"
+#include "battle/ui/UI_GameScene.h"
 #include "data/DataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/widgets/Label.h"
@@ -122,6 +123,16 @@ TEST_F(Controls, AHandUnderAnotherIsDealtAgainSoNoSkillPassesItsLimit) {
     Game.Execute("tap UI_SkillCardItem\ngone UI_SkillCardItem 0\ntap UI_SkillSupportCardItem[2]");
     EXPECT_EQ(skills[0]->Level, 6);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+// After the last wave the timer runs below zero until the boss comes.
+TEST_F(Controls, TheTimerShowsEverySecondButZero) {
+    Begin();
+    UI_GameScene& display = *World::Current().FindComponent<UI_GameScene>();
+    for (const auto& [second, text] : {std::pair{5, "(5)"}, {0, ""}, {-1, "(-1)"}}) {
+        display.OnSecondChange(second);
+        EXPECT_EQ(Playtest::Find("TimeLimitValueText")->Get<Label>()->Text(), text);
+    }
 }
 
 TEST_F(Controls, EverySkillAndSupportFitsItsCardsInEveryLanguage) {

@@ -32,7 +32,10 @@ void Release() {
 
 GALLERY_ALONE("Battle_Display") {
     BattleStaging::Start(game, 2);
-    Autoplayer(game).Play(300, [] { return Managers::Game().BattleWaveIndex() == 5 && Clock::TimeScale() == 1; });
+    // Far from a level-up, whose choice would cover the display while the finger is held.
+    Autoplayer(game).Play(300, [] {
+        return Managers::Game().BattleWaveIndex() == 5 && Clock::TimeScale() == 1 && Hero().ExpRatio() < 0.8f;
+    });
     Hero().SetSoulCount(70);
     Hold(game, Playtest::ToPixel({290, 1560}), Playtest::ToPixel({360, 1490}));
     gallery.Save("Fight");
