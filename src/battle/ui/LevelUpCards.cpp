@@ -4,7 +4,7 @@
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillBook.h"
 #include "battle/ui/Stars.h"
-#include "data/EquipmentUIColors.h"
+#include "data/Util.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -14,10 +14,28 @@
 REGISTER_COMPONENT(UI_SkillCardItem);
 REGISTER_COMPONENT(UI_SkillSupportCardItem);
 
+namespace {
+
+Color GradeColor(Define::SupportSkillGrade grade) {
+    using enum Define::SupportSkillGrade;
+    switch (grade) {
+    case Common: return Util::HexToColor("A2A2A2");
+    case Uncommon: return Util::HexToColor("57FF0B");
+    case Rare: return Util::HexToColor("2471E0");
+    case Epic: return Util::HexToColor("9F37F2");
+    case Legend: return Util::HexToColor("F67B09");
+    default: return Colors::WHITE;
+    }
+}
+
+} // namespace
+
 bool UI_SkillCardItem::Init() {
     if (!UI_Base::Init())
         return false;
     BindObject<Objects>();
+    BindText<Texts>();
+    BindImage<Images>();
     ClickEvent(GetNode(), Press::Shrinks).Subscribe(this, &UI_SkillCardItem::OnClicked);
     return true;
 }
@@ -25,35 +43,45 @@ bool UI_SkillCardItem::Init() {
 void UI_SkillCardItem::SetInfo(SkillBase* skill) {
     _skill = skill;
     const Data::SkillData& row = skill->UpdateSkillData();
-    GetImage(Objects::SkillImage).SetSprite(row.IconLabel);
-    GetText(Objects::CardNameText).SetTextId(row.Name);
-    GetText(Objects::SkillDescriptionText).SetTextId(row.Description);
+    GetImage(Images::SkillImage).SetSprite(row.IconLabel);
+    GetText(Texts::CardNameText).SetTextId(row.Name);
+    GetText(Texts::SkillDescriptionText).SetTextId(row.Description);
     // The stars are those that the skill will have.
-    LightStars(GetObject(Objects::Stars), skill->Level + 1);
+    LightStars([this](Images star) -> Node& { return GetObject(star); }, Images::StarOn_0, skill->Level + 1);
     GetObject(Objects::EvolutionObject).SetActive(skill->Level + 1 == Define::MAX_SKILL_LEVEL);
 }
 
+// Of two hands dealt at once the lower one was dealt before the upper was taken, so its skill may have reached its
+// last level meanwhile. Taking such a card then raises nothing.
 void UI_SkillCardItem::OnClicked() {
     Managers::UI().ClosePopupUI();
-    Hero().Skills->LevelUpSkill(_skill->SkillType);
+    if (_skill->Level < Define::MAX_SKILL_LEVEL)
+        Hero().Skills->LevelUpSkill(_skill->SkillType);
 }
 
 bool UI_SkillSupportCardItem::Init() {
     if (!UI_Base::Init())
         return false;
-    BindObject<Objects>();
+    BindText<Texts>();
+    BindImage<Images>();
     ClickEvent(GetNode(), Press::Shrinks).Subscribe(this, &UI_SkillSupportCardItem::OnClickBuy);
     return true;
 }
 
 void UI_SkillSupportCardItem::SetInfo(SupportOffer supportSkill) {
     _supportSkilllData = std::move(supportSkill);
-    const auto grade = EquipmentUIColors::Of(Support().SupportSkillGrade);
-    GetImage(Objects::SupportSkillCardBackgroundImage).SetColor(grade.Name);
-    GetImage(Objects::SupportSkillImage).SetSprite(Support().IconLabel);
-    GetText(Objects::SupportCardNameText).SetColor(grade.InkName());
-    GetText(Objects::SupportCardNameText).SetTextId(Support().Name);
-    GetText(Objects::SupportSkillDescriptionText).SetTextId(Support().Description);
+    const Color grade = GradeColor(Support().SupportSkillGrade);
+    GetImage(Images::SupportSkillCardBackgroundImage).SetColor(grade);
+    GetText(Texts::SupportCardNameText).SetColor(grade);
+    Refresh();
+}
+
+void UI_SkillSupportCardItem::Refresh() {
+    GetText(Texts::SupportCardNameText).SetTextId(Support().Name);
+    GetText(Texts::SupportSkillDescriptionText).SetTextId(Support().Description);
+    GetText(Texts::SoulValueText).SetText(fmt::format("{}", Support().Price));
+    GetImage(Images::SupportSkillImage).SetSprite(Support().IconLabel);
+    GetImage(Images::SupportCardSoulImage).SetSprite(Support().IconLabel);
 }
 
 void UI_SkillSupportCardItem::OnClickBuy() {

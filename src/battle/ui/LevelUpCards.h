@@ -13,7 +13,9 @@ public:
     const SkillBase& Skill() const { return *_skill; }
 
 private:
-    NESTED_ENUM(Objects, Stars, EvolutionObject, CardNameText, SkillDescriptionText, SkillImage);
+    NESTED_ENUM(Objects, EvolutionObject);
+    NESTED_ENUM(Texts, SkillDescriptionText, CardNameText);
+    NESTED_ENUM(Images, SkillImage, StarOn_0, StarOn_1, StarOn_2, StarOn_3, StarOn_4, StarOn_5);
 
     void OnClicked();
 
@@ -28,9 +30,10 @@ public:
     const Data::SupportSkillData& Support() const { return *_supportSkilllData; }
 
 private:
-    NESTED_ENUM(Objects, SupportCardNameText, SupportSkillDescriptionText, SupportSkillImage,
-                SupportSkillCardBackgroundImage);
+    NESTED_ENUM(Texts, SupportCardNameText, SoulValueText, SupportSkillDescriptionText);
+    NESTED_ENUM(Images, SupportSkillImage, SupportSkillCardBackgroundImage, SupportCardSoulImage);
 
+    void Refresh();
     void OnClickBuy();
 
     SupportOffer _supportSkilllData;

@@ -77,13 +77,15 @@ void UI_SupportCardItem::OnClickLockToggle(bool isOn) {
 bool UI_SkillSlotItem::Init() {
     if (!UI_Base::Init())
         return false;
-    BindObject<Objects>();
+    BindObject<SkillLevelObjects>();
+    BindImage<Images>();
     return true;
 }
 
 void UI_SkillSlotItem::SetUI(std::string_view iconLabel, int skillLevel) {
-    GetImage(Objects::BattleSkilIImage).SetSprite(iconLabel);
-    LightStars(GetObject(Objects::SkillLevels), skillLevel);
+    GetImage(Images::BattleSkilIImage).SetSprite(iconLabel);
+    LightStars([this](SkillLevelObjects mark) -> Node& { return GetObject(mark); }, SkillLevelObjects::SkillLevel_1,
+               skillLevel);
 }
 
 bool UI_SupportSkillItem::Init() {

@@ -33,7 +33,8 @@ public:
     void SetUI(std::string_view iconLabel, int skillLevel);
 
 private:
-    NESTED_ENUM(Objects, BattleSkilIImage, SkillLevels);
+    NESTED_ENUM(SkillLevelObjects, SkillLevel_1, SkillLevel_2, SkillLevel_3, SkillLevel_4, SkillLevel_5, SkillLevel_6);
+    NESTED_ENUM(Images, BattleSkilIImage);
 };
 
 // An owned support skill. A tap opens its tool tip.

@@ -36,9 +36,7 @@ bool UI_SkillSelectPopup::Init() {
     BindText<Texts>();
     BindEvent(Buttons::CardRefreshButton, &UI_SkillSelectPopup::OnClickCardRefreshButton);
     BindEvent(Buttons::ADRefreshButton, &UI_SkillSelectPopup::OnClickADRefreshButton);
-    // What is taken from a popup above this one could let this hand raise a skill past its last level.
-    Hero().Skills->UpdateSkillUi.Subscribe(this, &UI_SkillSelectPopup::SetRecommendSkills);
-
+    // A hand is dealt once. What a popup above this one takes leaves it as it is.
     GetText(Texts::BeforeLevelValueText).SetText(fmt::format("Lv.{}", Hero().Level() - 1));
     GetText(Texts::AfterLevelValueText).SetText(fmt::format("Lv.{}", Hero().Level()));
     SetRecommendSkills();

@@ -109,7 +109,9 @@ TEST_F(Controls, OnlyAFlickRollsAndOnlyOnceInTenSeconds) {
     EXPECT_NEAR(travel({{100, 0}, {200, 0}}), 5, 0.3f);
 }
 
-TEST_F(Controls, AHandUnderAnotherIsDealtAgainSoNoSkillPassesItsLimit) {
+// Both hands offer the one skill that can still evolve. Taking it from the upper hand leaves the lower as it was
+// dealt, and its card of that skill then raises nothing.
+TEST_F(Controls, AHandIsDealtOnceAndAStackedOneRaisesNoSkillPastItsLimit) {
     Begin();
     BattleStaging::FillSlots();
     SkillBook& book = *Hero().Skills;
@@ -120,7 +122,11 @@ TEST_F(Controls, AHandUnderAnotherIsDealtAgainSoNoSkillPassesItsLimit) {
 
     Hero().OnPlayerLevelUp.Raise();
     Hero().OnPlayerLevelUp.Raise();
-    Game.Execute("tap UI_SkillCardItem\ngone UI_SkillCardItem 0\ntap UI_SkillSupportCardItem[2]");
+    const std::vector<SupportOffer> offers = Managers::Game().ContinueInfo.SoulShopList;
+    Game.Execute("tap UI_SkillCardItem");
+    EXPECT_EQ(skills[0]->Level, 6);
+    EXPECT_EQ(Managers::Game().ContinueInfo.SoulShopList, offers);
+    Game.Execute("tap UI_SkillCardItem\ngone UI_SkillSelectPopup 0");
     EXPECT_EQ(skills[0]->Level, 6);
     EXPECT_EQ(Clock::TimeScale(), 1);
 }

@@ -93,7 +93,7 @@ void UI_LearnSkillPopup::LearnSkillLevelUp(SkillBase& skill) {
     GetImage(Images::SkillImage).SetSprite(skill.SkillData.IconLabel);
     GetText(Texts::CardNameText).SetTextId(skill.SkillData.Name);
     GetText(Texts::SkillDescriptionText).SetTextId(skill.SkillData.Description);
-    LightStars(GetObject(Objects::Stars), skill.Level);
+    LightStars([this](Images star) -> Node& { return GetObject(star); }, Images::StarOn_0, skill.Level);
     GetObject(Objects::OpenContentObject).SetActive(false);
     GetObject(Objects::ContentObject).SetActive(true);
     PopupOpenAnimation(GetObject(Objects::ContentObject));
