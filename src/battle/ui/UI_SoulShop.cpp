@@ -91,15 +91,15 @@ void UI_SoulShop::ResetSupportCard() {
 void UI_SoulShop::LoadSupportCard() {
     Node& list = GetObject(Objects::SupportSkillCardListObject);
     Extension::DestroyChilds(list);
-    for (const SupportOffer& offer : Offers()) {
-        // One that has gone into a slot, as from a level-up card, has left the shop.
-        if (offer->IsLocked && offer->IsPurchased)
-            continue;
-        if (auto* card = Managers::UI().MakeSubItem<UI_SupportCardItem>(list))
-            card->SetInfo(offer);
-    }
+    // A locked offer waits for the next draw, which puts it first.
+    for (const SupportOffer& offer : Offers())
+        if (!offer->IsLocked)
+            if (auto* card = Managers::UI().MakeSubItem<UI_SupportCardItem>(list))
+                card->SetInfo(offer);
 }
 
+// The owned skills are only shown. Were they added to the offers, each look would change the shop and lengthen the
+// saved run.
 void UI_SoulShop::ResetSupportSkillList() {
     Node& grid = GetObject(Objects::SupportSkillListScrollContentObject);
     Extension::DestroyChilds(grid);
