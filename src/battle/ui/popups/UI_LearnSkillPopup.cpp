@@ -84,7 +84,6 @@ void UI_LearnSkillPopup::Reveal() {
         LearnSkillLevelUp(*skill);
     } else {
         Log::Info("Bug : 스킬이 없다고");
-        ShowComments("UI_LearnSkillPopup_NoSkillText");
     }
 }
 
@@ -106,16 +105,12 @@ void UI_LearnSkillPopup::ShowComments(std::string_view textId) {
     GetText(Texts::LearnSkillComment3Text).SetTextId(fmt::format("{}3", textId));
 }
 
-// Before the choice this leaves the box alone.
+// A skip cuts the animation short, and not what it reveals: the box was chosen right, and its reward stays earned.
 void UI_LearnSkillPopup::OnClickSkipButton() {
     Managers::Sound().PlayButtonClick();
     _phase == Phase::Animating ? Reveal() : ClosePopupUI();
 }
 
-// The player was steering a moment ago, so a stray tap must not throw the box away.
 void UI_LearnSkillPopup::OnClickBackgroundButton() {
-    if (_phase == Phase::Animating)
-        Reveal();
-    else if (_phase == Phase::Revealed)
-        ClosePopupUI();
+    ClosePopupUI();
 }

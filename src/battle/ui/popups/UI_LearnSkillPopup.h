@@ -5,7 +5,7 @@
 class SkillBase;
 
 // An elite's box is a true chest, which is to be opened, or a mimic, which is to be attacked. The right choice raises
-// a learned skill and the wrong one costs health. A tap during the animation goes straight to the outcome.
+// a learned skill and the wrong one costs health. A skip during the animation goes straight to the outcome.
 class UI_LearnSkillPopup : public UI_Popup {
 public:
     bool Init() override;
