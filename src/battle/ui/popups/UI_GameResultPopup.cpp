@@ -30,5 +30,6 @@ void UI_GameResultPopup::ShowFigures(int gold) {
 }
 
 void UI_GameResultPopup::OnConfirmed() {
+    RunOutcome::ForgetRuns();
     Managers::Game().SetNextStage();
 }

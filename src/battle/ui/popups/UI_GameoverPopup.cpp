@@ -29,3 +29,8 @@ void UI_GameoverPopup::ShowFigures(int gold) {
     GetText(Texts::GameoverKillValueText).SetText(std::to_string(Managers::Game().Player->KillCount()));
     GetText(Texts::GameoverGoldValueText).SetText(std::to_string(gold));
 }
+
+void UI_GameoverPopup::OnConfirmed() {
+    Managers::Game().ClearContinueData();
+    Managers::Game().ClearContinueChallengeMainData();
+}

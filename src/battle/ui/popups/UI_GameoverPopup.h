@@ -12,4 +12,6 @@ private:
 
     RunOutcome::Payout Settle() override;
     void ShowFigures(int gold) override;
+    // A lost run keeps the record of a challenge-super run.
+    void OnConfirmed() override;
 };

@@ -44,6 +44,5 @@ void UI_RunEndPopup::OnClickConfirmButton() {
     Managers::Sound().PlayButtonClick();
     // The change only begins here. It comes first so that nothing below can keep the player from the lobby.
     Managers::Scene().LoadScene(Define::Scene::LobbyScene);
-    RunOutcome::ForgetRuns();
     OnConfirmed();
 }

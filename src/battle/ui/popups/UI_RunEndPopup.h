@@ -15,8 +15,8 @@ public:
 protected:
     virtual RunOutcome::Payout Settle() = 0;
     virtual void ShowFigures(int gold) = 0;
-    // Runs once, when the player has confirmed and the lobby is already on its way.
-    virtual void OnConfirmed() {}
+    // Runs once, when the player has confirmed and the lobby is already on its way: ends the records of the run.
+    virtual void OnConfirmed() = 0;
 
 private:
     NESTED_ENUM(Objects, ResultRewardScrollContentObject, NoRewardObject);
