@@ -59,15 +59,16 @@ Vec2 ActiveSkill::WithinArena(Vec2 point) {
     return glm::clamp(point, floor.Min + Hero().ColliderRadius(), floor.Max - Hero().ColliderRadius());
 }
 
-void ActiveSkill::Cast(Vec2 aim) {
+void ActiveSkill::Cast(std::optional<Vec2> aim) {
     if (!SkillData.CastingSound.empty())
         Managers::Sound().Play(Define::Sound::Effect, SkillData.CastingSound);
-    Effect::Play("ActiveCastEffect", Hero().Position());
+    const Vec2 here = Hero().Position();
+    Effect::Play("ActiveCastEffect", here);
     switch (_shape) {
-    case Shape::Field: CastField(aim); break;
-    case Shape::Leap: CastLeap(aim); break;
+    case Shape::Field: CastField(aim.value_or(here)); break;
+    case Shape::Leap: CastLeap(aim.value_or(here)); break;
     case Shape::Arrows: CastArrows(aim); break;
-    case Shape::Dash: StartRoutine(CoDash(LineTo(aim))); break;
+    case Shape::Dash: StartRoutine(CoDash(aim ? LineTo(*aim) : Vec2(0))); break;
     case Shape::Charge: StartRoutine(CoChargingSkill()); break;
     case Shape::Shield: StartRoutine(CoShield()); break;
     case Shape::None: break;
@@ -92,14 +93,16 @@ void ActiveSkill::CastLeap(Vec2 aim) {
     Effect::Play("BossSmashHitEffect", hero.Position(), 2);
 }
 
-// The farther the aim, the faster and the harder the arrows.
-void ActiveSkill::CastArrows(Vec2 aim) {
+// The longer the aimed line, the harder the arrows.
+void ActiveSkill::CastArrows(std::optional<Vec2> aim) {
     PlayerController& hero = Hero();
     SkillData.ProjSpeed = 5;
-    SkillData.DamageMultiplier = Length(LineTo(aim)) * 0.5f;
+    SkillData.DamageMultiplier = aim ? Length(LineTo(*aim)) * 0.5f : 0;
     SkillData.ScaleMultiplier = 1.8f;
+    const Vec2 direction = aim ? *aim - hero.Position() : hero.PlayerDirection();
+    const Vec2 target = aim.value_or(hero.Position() + direction);
     for (size_t arrows = Targets::Nearest(SkillData.NumProjectiles).size(); arrows > 0; --arrows)
-        GenerateProjectile(&hero, SkillData.ModelLabel, hero.CenterPosition(), aim - hero.Position(), aim);
+        GenerateProjectile(&hero, SkillData.ModelLabel, hero.CenterPosition(), direction, target);
 }
 
 // It is timed rather than steered, so nothing in the way can keep it from ending.

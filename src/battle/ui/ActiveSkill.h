@@ -20,13 +20,15 @@ public:
     // The point nearest to that one where the player can stand.
     static Vec2 WithinArena(Vec2 point);
 
-    // `aim` is a point of the arena. The caller takes the souls.
-    void Cast(Vec2 aim);
+    // `aim` is a point of the arena, or none when the finger let go where it came down: then a field falls and a
+    // leap lands where the player stands, a dash goes nowhere, and arrows fly the way the player faces with no line
+    // to strengthen them. The caller takes the souls.
+    void Cast(std::optional<Vec2> aim);
 
 private:
     void CastField(Vec2 aim);
     void CastLeap(Vec2 aim);
-    void CastArrows(Vec2 aim);
+    void CastArrows(std::optional<Vec2> aim);
     Routine CoDash(Vec2 line);
     Routine CoChargingSkill();
     Routine CoShield();

@@ -23,10 +23,6 @@ constexpr float AIMING_TIME_SCALE = 0.1f;
 constexpr float FIELD_DIAMETER = 4;
 constexpr float HERO_MARK_DIAMETER = 5;
 
-bool NeedsDirection(Shape shape) {
-    return shape == Shape::Leap || shape == Shape::Dash || shape == Shape::Arrows;
-}
-
 } // namespace
 
 bool UI_ActiveSkill::Init() {
@@ -85,12 +81,14 @@ void UI_ActiveSkill::OnPointerUp(const PointerEvent&) {
     BattleScreens::AllowSteering(true);
     if (!_isAiming)
         return;
-    const bool casts = _finger ? !IsOverButton() : !NeedsDirection(_skill->GetShape());
+    // Only an aim that was dragged can be let go over the button.
+    const bool cancels = IsOverButton();
+    const std::optional<Vec2> aim = _finger ? std::optional(Aim()) : std::nullopt;
     EndAim();
     Clock::SetTimeScale(1);
-    if (!casts)
+    if (cancels)
         return;
-    _skill->Cast(Aim());
+    _skill->Cast(aim);
     Hero().SetSoulCount(Hero().SoulCount() - ActiveSkill::SOUL_COST);
 }
 

@@ -6,7 +6,7 @@ class ActiveSkill;
 class SkillRange;
 
 // The button of the warden's own skill, with the soul gauge around it. With enough souls a press slows the battle, a
-// drag aims and a release casts; letting go over the button cancels. A tap casts on the spot what needs no direction.
+// drag aims and a release casts; letting go over the button cancels. A tap casts with no aim.
 class UI_ActiveSkill : public UI_Base {
 public:
     bool Init() override;

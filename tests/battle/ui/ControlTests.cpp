@@ -52,6 +52,12 @@ protected:
 
     void PressSkillButton() { Finger(Kind::PointerDown, Game.WaitFor("CharacterSkillActiveObject").Position()); }
 
+    void TapSkillButton() {
+        Hero().SetSoulCount(100);
+        PressSkillButton();
+        Finger(Kind::PointerUp, Game.WaitFor("CharacterSkillActiveObject").Position());
+    }
+
     void CastAt(Vec2 fromPlayer) {
         Hero().SetSoulCount(100);
         PressSkillButton();
@@ -203,16 +209,31 @@ TEST_F(Controls, EveryFamilyTakesEffect) {
     }
 }
 
+// A release where the finger came down casts all the same, with the player as the aim.
+TEST_F(Controls, ATapWithoutADragCastsEveryFamily) {
+    for (int warden = FIRST_WARDEN; warden <= LAST_WARDEN; ++warden) {
+        SCOPED_TRACE(warden);
+        Begin(warden);
+        Dummy({0, 4});
+        TapSkillButton();
+        EXPECT_EQ(Hero().SoulCount(), 0);
+        EXPECT_EQ(Clock::TimeScale(), 1);
+    }
+}
+
+// The line of the aim is as long as the aim plus three; a tap gives no line, and arrows that deal nothing.
 TEST_F(Controls, ArrowsHitHarderTheFartherTheAimAndChangeOnlyTheirOwnRow) {
-    Begin(ARCHER);
-    Dummy({-10, 0});
-    const size_t shots = Managers::Object().Projectiles.Count();
-    CastAt({7, 0});
-    const Data::SkillData& row = World::Current().FindComponent<ActiveSkill>()->SkillData;
-    EXPECT_NEAR(row.DamageMultiplier, 5, 0.01f);
-    EXPECT_EQ(Managers::Object().Projectiles.Count() - shots, row.NumProjectiles);
-    EXPECT_NE(Managers::Data().SkillDic.At(row.DataId).DamageMultiplier, row.DamageMultiplier);
-    EXPECT_NE(Managers::Game().CurrentCharacter()->ActiveSkillData->DamageMultiplier, row.DamageMultiplier);
+    for (const auto& [aim, multiplier] : {std::pair{std::optional(Vec2(7, 0)), 5.f}, {std::nullopt, 0.f}}) {
+        Begin(ARCHER);
+        Dummy({-10, 0});
+        const size_t shots = Managers::Object().Projectiles.Count();
+        aim ? CastAt(*aim) : TapSkillButton();
+        const Data::SkillData& row = World::Current().FindComponent<ActiveSkill>()->SkillData;
+        EXPECT_NEAR(row.DamageMultiplier, multiplier, 0.01f);
+        EXPECT_EQ(Managers::Object().Projectiles.Count() - shots, row.NumProjectiles);
+        EXPECT_NE(Managers::Data().SkillDic.At(row.DataId).DamageMultiplier, row.DamageMultiplier);
+        EXPECT_NE(Managers::Game().CurrentCharacter()->ActiveSkillData->DamageMultiplier, row.DamageMultiplier);
+    }
 }
 
 TEST_F(Controls, ALeapOrADashAtTheWallEndsInsideTheArena) {
