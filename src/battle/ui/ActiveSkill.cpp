@@ -1,7 +1,6 @@
 #include "battle/ui/ActiveSkill.h"
 
 #include "battle/BattleScreens.h"
-#include "battle/CameraController.h"
 #include "battle/Map.h"
 #include "battle/creatures/CreatureSprite.h"
 #include "battle/creatures/MonsterController.h"
@@ -10,7 +9,6 @@
 #include "battle/skills/Hero.h"
 #include "battle/skills/Targets.h"
 #include "engine/core/Clock.h"
-#include "framework/SoundManager.h"
 #include "framework/resources/ResourceManager.h"
 
 namespace {
@@ -60,8 +58,6 @@ Vec2 ActiveSkill::WithinArena(Vec2 point) {
 }
 
 void ActiveSkill::Cast(std::optional<Vec2> aim) {
-    if (!SkillData.CastingSound.empty())
-        Managers::Sound().Play(Define::Sound::Effect, SkillData.CastingSound);
     const Vec2 here = Hero().Position();
     Effect::Play("ActiveCastEffect", here);
     switch (_shape) {
@@ -130,7 +126,6 @@ Routine ActiveSkill::CoChargingSkill() {
     PlayerController& hero = Hero();
     Effect::PlayOn("BossSmashHitEffect", hero.GetNode(), 3);
     Effect::Play("MeteorHitEffect", hero.Position(), 3);
-    Managers::Game().CameraController->Shake();
     for (MonsterController* monster : Targets::Within(hero.Position(), CHARGE_RADIUS))
         Hit(*monster, &hero);
 }

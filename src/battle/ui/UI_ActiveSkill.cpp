@@ -57,7 +57,7 @@ void UI_ActiveSkill::RefreshGauge() {
     GetImage(Images::CharacterSkillCircleImage).FillAmount = fill;
     GetImage(Images::CharacterSkillActiveButtonImage).SetColor(light);
     GetImage(Images::CharacterSkillIconImage).SetColor(light);
-    GetText(Objects::CharacterSkillText).SetColor(fill == 1 ? Colors::WHITE : Color::Hex(0xb4b3c6));
+    GetText(Objects::CharacterSkillText).SetColor(light);
     GetObject(Objects::ReadyObject).SetActive(fill == 1);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Label.h"
 #include "framework/Managers.h"
-#include "framework/SoundManager.h"
 #include "state/GameManager.h"
 
 REGISTER_COMPONENT(UI_GameResultPopup);
@@ -15,7 +14,6 @@ bool UI_GameResultPopup::Init() {
     if (!UI_RunEndPopup::Init())
         return false;
     BindText<Texts>();
-    Managers::Sound().Play(Define::Sound::Effect, "PopupOpen_GameResult");
     return true;
 }
 

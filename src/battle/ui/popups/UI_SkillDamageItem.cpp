@@ -28,7 +28,7 @@ void UI_SkillDamageItem::SetInfo(const SkillBase& skill) {
     const float share = total == 0 ? 1 : skill.TotalDamage / total;
     GetImage(Images::SkillImage).SetSprite(skill.SkillData.IconLabel);
     GetText(Texts::SkillNameValueText).SetTextId(skill.SkillData.Name);
-    GetText(Texts::SkillDamageValueText).SetText(fmt::format("{:.0f}", skill.TotalDamage));
+    GetText(Texts::SkillDamageValueText).SetText(fmt::format("{}", skill.TotalDamage));
     GetText(Texts::DamageProbabilityValueText).SetText(fmt::format("{:.2f}%", share * 100));
     Get<Slider>(Objects::DamageSliderObject).SetValue(share);
 }
