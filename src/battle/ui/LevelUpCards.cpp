@@ -88,6 +88,7 @@ void UI_SkillSupportCardItem::OnClickBuy() {
     Managers::Sound().Play(Define::Sound::Effect, "Click");
     Managers::UI().ClosePopupUI();
     SkillBook& book = *Hero().Skills;
+    // A locked offer of the soul shop may be dealt here. Once taken it is no offer, and a lock would bring it back.
     std::erase(book.LockedSupportSkills, _supportSkilllData);
     _supportSkilllData->IsLocked = true;
     book.AddSupportSkill(*_supportSkilllData);

@@ -51,7 +51,6 @@ void UI_SkillSelectPopup::OnShow() {
 
 void UI_SkillSelectPopup::Refresh() {
     GetText(Texts::CardRefreshCountValueText).SetText(CountText(Hero().Stats().SkillRefreshCount));
-    GetText(Texts::ADRefreshCountValueText).SetText(CountText(Managers::Game().SkillRefreshCountAds));
 }
 
 // Up to three support skills by chance, then skills, and healing for whatever room is left.

@@ -12,7 +12,7 @@ public:
 private:
     NESTED_ENUM(Objects, ContentObject, SkillCardSelectListObject);
     NESTED_ENUM(Buttons, CardRefreshButton, ADRefreshButton);
-    NESTED_ENUM(Texts, CardRefreshCountValueText, ADRefreshCountValueText, BeforeLevelValueText, AfterLevelValueText);
+    NESTED_ENUM(Texts, CardRefreshCountValueText, BeforeLevelValueText, AfterLevelValueText);
 
     void Refresh();
     void SetRecommendSkills();

@@ -14,6 +14,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/widgets/Label.h"
+#include "framework/Extension.h"
 #include "framework/ui/UIManager.h"
 #include "playtest/BattleStaging.h"
 #include "playtest/Playtest.h"
@@ -135,6 +136,25 @@ TEST_F(Controls, AHandIsDealtOnceAndAStackedOneRaisesNoSkillPastItsLimit) {
     Game.Execute("tap UI_SkillCardItem\ngone UI_SkillSelectPopup 0");
     EXPECT_EQ(skills[0]->Level, 6);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+// Were it still locked, every draw would offer it again, and every level-up card of it would add it once more.
+TEST_F(Controls, ALockedOfferTakenFromALevelUpCardLeavesTheLocks) {
+    Begin();
+    SkillBook& book = *Hero().Skills;
+    Hero().OnPlayerLevelUp.Raise();
+    Node& hand = Game.WaitFor("SkillCardSelectListObject");
+    Extension::DestroyChilds(hand);
+    Game.RunFrame();
+    const SupportOffer offer = Managers::Game().ContinueInfo.SoulShopList.front();
+    offer->IsLocked = true;
+    book.LockedSupportSkills = {offer};
+    Managers::UI().MakeSubItem<UI_SkillSupportCardItem>(hand, {}, false)->SetInfo(offer);
+
+    Game.Tap("UI_SkillSupportCardItem");
+    EXPECT_TRUE(book.LockedSupportSkills.empty());
+    for (const SupportOffer& next : book.RecommendSupportkills())
+        EXPECT_NE(next->DataId, offer->DataId);
 }
 
 // After the last wave the timer runs below zero until the boss comes.
