@@ -36,7 +36,6 @@ bool UI_LearnSkillPopup::Init() {
     BindEvent(Buttons::SkipButton, &UI_LearnSkillPopup::OnClickSkipButton);
     BindEvent(Buttons::ActtackButton, [this] { Choose(true); });
     BindEvent(Buttons::OpenButton, [this] { Choose(false); });
-    GetObject(Texts::BackgroundText).SetActive(false);
     return true;
 }
 
@@ -74,7 +73,6 @@ void UI_LearnSkillPopup::Reveal() {
     if (std::exchange(_phase, Phase::Revealed) == Phase::Revealed)
         return;
     GetObject(Buttons::SkipButton).SetActive(false);
-    GetObject(Texts::BackgroundText).SetActive(true);
     if (!_choseRight) {
         GetObject(Images::GatchaBoxOpenBG).SetActive(false);
         GetObject(Objects::HealthCostObject).SetActive(true);
