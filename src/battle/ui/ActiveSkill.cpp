@@ -126,6 +126,7 @@ Routine ActiveSkill::CoChargingSkill() {
     PlayerController& hero = Hero();
     Effect::PlayOn("BossSmashHitEffect", hero.GetNode(), 3);
     Effect::Play("MeteorHitEffect", hero.Position(), 3);
+    // Around the player, not the middle of the screen, which the camera moves off the player near the walls.
     for (MonsterController* monster : Targets::Within(hero.Position(), CHARGE_RADIUS))
         Hit(*monster, &hero);
 }

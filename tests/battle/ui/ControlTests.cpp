@@ -268,6 +268,18 @@ TEST_F(Controls, ALeapOrADashAtTheWallEndsInsideTheArena) {
     }
 }
 
+// In a corner the camera stops short of the player, and the blast is still where the player stands.
+TEST_F(Controls, AChargeBlastsAroundThePlayerInACorner) {
+    Begin(CHARGER);
+    const Rect floor = Managers::Game().CurrentMap->Walkable();
+    Hero().SetPosition(floor.Max - Vec2(1));
+    Game.Run(0.5f);
+    const MonsterController& monster = Dummy(Hero().Position() - Vec2(3, 0));
+    TapSkillButton();
+    Game.Run(1);
+    EXPECT_LT(monster.Hp(), STURDY);
+}
+
 TEST_F(Controls, AnAimNeedsItsSoulsAtThePressAndYieldsToAPopup) {
     Begin(DASHER);
     Hero().SetSoulCount(99);

@@ -1,6 +1,8 @@
 #include "battle/ui/popups/UI_GameoGuidePopup.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
 
 REGISTER_COMPONENT(UI_GameoGuidePopup);
 
@@ -8,7 +10,11 @@ bool UI_GameoGuidePopup::Init() {
     if (!UI_Popup::Init())
         return false;
     BindButton<Buttons>();
-    BindEvent(Buttons::CloseButton, [this] { ClosePopupUI(); });
+    // Its own close sound comes before the one that every popup makes as it closes.
+    BindEvent(Buttons::CloseButton, [this] {
+        Managers::Sound().PlayPopupClose();
+        ClosePopupUI();
+    });
     BindEvent(
         Buttons::BackgroundButton, [this] { ClosePopupUI(); }, Press::Still);
     return true;
