@@ -70,6 +70,8 @@ public:
     // No notice of this kind is raised while the popup exists.
     void HoldNotice(WebNotice kind, const Object* popup);
     void Notify(WebNotice kind);
+    // For an account that was suspended during the session: a toast with the reason, one for a burst of answers.
+    void TellBanned(const std::string& reason);
 
     // The account
 
@@ -146,6 +148,7 @@ public:
 
 private:
     std::array<Handle<const Object>, 3> _openNotices;
+    double _banToldAt = -1e9;
     bool _isSigningIn = false;
     bool _isCreatingPlayer = false;
     bool _isDeletingUser = false;

@@ -136,7 +136,10 @@ TEST_F(ServerTest, ABannedOrDeletedAccountReachesNothing) {
     auto ann = NewPlayer("ann");
     ann.Call("item/create", {{"TemplateId", "9"}});
     admin.Ban("ann", "Cheating");
-    EXPECT_EQ(ann.Send("item/read").status, 403);
+    const auto turnedAway = ann.Send("item/read");
+    EXPECT_EQ(turnedAway.status, 403);
+    EXPECT_EQ(Json::parse(turnedAway.body).value("errorMessage", ""), "Cheating");
+    EXPECT_EQ(Json::parse(turnedAway.body).value("IsBanned", false), true);
     EXPECT_EQ(Connect().SignIn("ann"), R"({"success": false, "IsBanned": true, "errorMessage": "Cheating"})"_json);
     admin.LiftBan("ann");
 
