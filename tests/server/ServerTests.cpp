@@ -91,6 +91,26 @@ TEST_F(ServerTest, EquipmentGetsRowIdsThatAreNeverReused) {
     EXPECT_EQ(rows[0]["Level"], 7);
 }
 
+// A client whose answer to a create was lost knows the piece only by its own id, and may send the create again.
+TEST_F(ServerTest, AClientIdLeadsToTheRowThatItsCreateMade) {
+    auto ann = NewPlayer("ann");
+    const Json piece = {{"ClientId", "c:1"}, {"key", "sword"}, {"Level", 1}};
+    const Json row = ann.Call("equipment/create", piece)["OwnedEquipmentDbId"];
+    ann.Call("equipment/create", {{"ClientId", "c:2"}, {"key", "shield"}});
+    ann.Call("equipment/update", {{"OwnedEquipmentDbId", 0}, {"ClientId", "c:1"}, {"key", "sword"}, {"Level", 5}});
+    EXPECT_EQ(ann.Call("equipment/create", piece)["OwnedEquipmentDbId"], row);
+    Json rows = ann.Call("equipment/read");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["OwnedEquipmentDbId"], row);
+    EXPECT_EQ(rows[0]["Level"], 5);
+
+    EXPECT_TRUE(ann.Call("equipment/delete", {{"ClientId", "c:1"}, {"key", "sword"}})["success"]);
+    EXPECT_FALSE(ann.Call("equipment/delete", {{"ClientId", "c:1"}, {"key", "sword"}})["success"]);
+    rows = ann.Call("equipment/read");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["key"], "shield");
+}
+
 TEST_F(ServerTest, BadInputIsRefusedWithAMessageAndChangesNothing) {
     auto ann = NewPlayer("ann");
     const struct {
