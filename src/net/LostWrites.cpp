@@ -13,18 +13,10 @@ constexpr std::string_view NOT_WRITES[] = {"read", "login", "mailbox", "ranking"
 
 // The member that tells the rows of a table apart. A table that is not here has one row.
 constexpr std::pair<std::string_view, std::string_view> ROW_MEMBERS[] = {
-    {"item", "TemplateId"},
-    {"equipment", "ClientId"},
-    {"achievement", "AchievementID"},
-    {"mission", "missionTarget"},
-    {"accountpass", "PassIndex"},
-    {"seasonpass", "PassIndex"},
-    {"stage", "StageIndex"},
-    {"stagesuper", "StageIndex"},
-    {"attendance", "AttendanceIndex"},
-    {"character", "DataId"},
-    {"userupgrade", "UserUpgradeID"},
-    {"userdnaupgrade", "UserDNAUpgradeID"},
+    {"item", "TemplateId"},       {"equipment", "ClientId"},        {"achievement", "AchievementID"},
+    {"mission", "missionTarget"}, {"accountpass", "PassIndex"},     {"seasonpass", "PassIndex"},
+    {"stage", "StageIndex"},      {"stagesuper", "StageIndex"},     {"attendance", "AttendanceIndex"},
+    {"character", "DataId"},      {"userupgrade", "UserUpgradeID"}, {"userdnaupgrade", "UserDNAUpgradeID"},
 };
 
 bool IsWrite(std::string_view path) {

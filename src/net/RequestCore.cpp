@@ -75,8 +75,8 @@ struct ReadLines {
 };
 
 constexpr ReadLines UNAWAITED_LINES = {"Response is empty or null.", "Deserialized response object is null.",
-                                       "Deserialized response object: {}", "JSON Serialization Error: ",
-                                       "JSON Serialization Error: {} | Response: {}"};
+                                       "Deserialized response object: {}",
+                                       "JSON Serialization Error: ", "JSON Serialization Error: {} | Response: {}"};
 constexpr ReadLines AWAITED_LINES = {"응답이 비어있습니다.", "파싱된 객체가 null입니다.", "[파싱 완료] {}",
                                      "[JSON 파싱 오류] ", "[JSON 직렬화 예외] {} | 원문: {}"};
 

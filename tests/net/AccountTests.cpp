@@ -50,7 +50,7 @@ void ExpectAccountState(const JsonValue& expected) {
     const JsonValue actual = AccountState();
     expected.ForEachMember([&](std::string_view name, const JsonValue& member) {
         EXPECT_TRUE(actual.Member(name) == member) << name << " is " << actual.Member(name).Dump().substr(0, 900)
-                                             << "\n and should be " << member.Dump().substr(0, 900);
+                                                   << "\n and should be " << member.Dump().substr(0, 900);
     });
 }
 
