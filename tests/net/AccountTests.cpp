@@ -287,8 +287,10 @@ TEST_F(AccountTest, AnItemWhoseCreateLostItsAnswerIsHeldOnceThroughLevelMergeAnd
     slowMilliseconds = 0;
     core.TimeoutSeconds = 10;
 
-    raised->LevelUp();
-    Await(Web().EquipmentUpdateFromWebServerDB(raised));
+    for (const EquipmentPtr& item : {raised, merged}) {
+        item->LevelUp();
+        Await(Web().EquipmentUpdateFromWebServerDB(item));
+    }
     Await(Game().MergeEquipment(merged, Game().AddEquipment("N00101"), Game().AddEquipment("N00101")));
     // The create of the untouched item goes again, and finds its row.
     Await(Web().WaitForWrites());
