@@ -205,6 +205,8 @@ void EquipmentApplyFromDto(const Reply& reply) {
             continue;
         }
         const auto& item = owned.emplace_back(std::make_shared<Equipment>(row));
+        // Each launch names its items afresh; the row id is what the server knows them by.
+        item->ForceSetClientId(Equipment().ClientId);
         item->OwnedEquipmentDbId = std::max(0, row.OwnedEquipmentDbId);
         item->SetInfo(row.key);
         item->SetInfo(row.Level);

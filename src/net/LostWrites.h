@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// Brings the server up to date after writes that it did not get. Sending those again could overwrite later ones, so
-// the whole account goes up as it is now. Only deletions are repeated, since the state no longer shows them.
+// Sends again the writes that a silent or absent server missed, once it answers again. Only the last write of each row
+// is kept, and a later answered write of that row drops it, so that nothing older overwrites anything newer. Creates
+// and deletes name their row, so sending one twice makes no second row and brings back no deleted one.
 class LostWrites {
 public:
     // Hears how each request ended. The status is 0 without an answer.
@@ -13,13 +14,16 @@ public:
     void CatchUp();
 
 private:
-    struct Deletion {
+    struct Write {
+        // The table and the row.
+        std::string Row;
         std::string Path;
         std::string Body;
     };
 
-    // Of the sign-in whose writes were lost; empty when none were.
+    // Of the sign-in whose writes these are.
     std::string _token;
-    std::vector<Deletion> _deletions;
+    // In the order in which they were made.
+    std::vector<Write> _lost;
     bool _isServerBack = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/http/Http.h"
 #include "engine/scene/World.h"
 #include "framework/Managers.h"
+#include "net/PartialJson.h"
 #include "net/WebManager.h"
 
 namespace {
@@ -62,44 +63,86 @@ bool SaysMaintenance(const HttpResponse& response) {
            Strings::Contains(MaskMember(response.Body, "username"), WORD);
 }
 
-// The parser's own complaint is left out of the log in both judges: it quotes the text, tokens and all.
-Reply JudgeUnawaited(const HttpResponse& response, const std::string& path, const std::string& loggedBody) {
+// What each path logs as it reads an answer.
+struct ReadLines {
+    const char* Empty;
+    const char* Null;
+    const char* Parsed;
+    // Before each error that reading got over; the rest of the text is still read.
+    const char* ReadError;
+    // An answer of which nothing at all can be read.
+    const char* Unreadable;
+};
+
+constexpr ReadLines UNAWAITED_LINES = {"Response is empty or null.", "Deserialized response object is null.",
+                                       "Deserialized response object: {}",
+                                       "JSON Serialization Error: ", "JSON Serialization Error: {} | Response: {}"};
+constexpr ReadLines AWAITED_LINES = {"응답이 비어있습니다.", "파싱된 객체가 null입니다.", "[파싱 완료] {}",
+                                     "[JSON 파싱 오류] ", "[JSON 직렬화 예외] {} | 원문: {}"};
+
+// A damaged answer gives what can be read of it, as a record would be partly filled. The parser's complaint names
+// only the place, never the text, which may hold a token.
+Reply ReadBody(const HttpResponse& response, const ReadLines& lines, const std::string& sentToken) {
+    if (response.Body.empty()) {
+        Log::Warning("{}", lines.Empty);
+        return {.HasArrived = true};
+    }
+    std::string problem;
+    const auto json = ReadPartialJson(response.Body, &problem);
+    if (!json) {
+        Log::Error(fmt::runtime(lines.Unreadable), problem, WithoutTokens(response.Body, sentToken));
+        return {};
+    }
+    if (!problem.empty())
+        Log::Error("{}{}", lines.ReadError, problem);
+    if (json->IsNull())
+        Log::Warning("{}", lines.Null);
+    else
+        Log::Info(fmt::runtime(lines.Parsed), WithoutTokens(json->Dump(), sentToken));
+    return {true, *json, lines.ReadError};
+}
+
+// The server turns away every request of an account that was suspended after it signed in. The player is told so,
+// and not that the server is closed.
+bool SaysBanned(const HttpResponse& response) {
+    if (response.StatusCode != 403)
+        return false;
+    const auto json = JsonValue::Parse(response.Body);
+    if (!json || !json->Member("IsBanned").AsBool().value_or(false))
+        return false;
+    Managers::Web().TellBanned(std::string(json->Member("errorMessage").AsString().value_or("")));
+    return true;
+}
+
+Reply JudgeUnawaited(const HttpResponse& response, const std::string& path, const std::string& sentToken) {
     WebManager& web = Managers::Web();
     Log::Info("url: {}", path);
     if (!web.CheckConnectInternet()) {
         web.Notify(WebNotice::NoConnection);
         return {};
     }
-    if (response.StatusCode == 0 || response.StatusCode == 403 || response.StatusCode == 404)
+    const bool isBanned = SaysBanned(response);
+    if (!isBanned && (response.StatusCode == 0 || response.StatusCode == 403 || response.StatusCode == 404))
         web.Notify(WebNotice::Maintenance);
     if (response.Result == HttpResult::ConnectionError || response.Result == HttpResult::ProtocolError) {
         Log::Error("CoSendWebRequest Failed: {}", response.Error);
-        Log::Info("Response: {}", loggedBody);
+        Log::Info("Response: {}", WithoutTokens(response.Body, sentToken));
         return {};
     }
-
     Log::Info("Response received successfully.");
-    Log::Info("Raw Response Data: {}", loggedBody);
-    if (response.Body.empty()) {
-        Log::Warning("Response is empty or null.");
-        return {.HasArrived = true};
-    }
-    const auto json = JsonValue::Parse(response.Body);
-    if (!json) {
-        Log::Error("Failed to parse response: not JSON | Response: {}", loggedBody);
-        return {};
-    }
-    if (json->IsNull())
-        Log::Warning("Deserialized response object is null.");
-    else
-        Log::Info("Deserialized response object: {}", path);
-    return {true, *json, "JSON Serialization Error: "};
+    Log::Info("Raw Response Data: {}", WithoutTokens(response.Body, sentToken));
+    return ReadBody(response, UNAWAITED_LINES, sentToken);
 }
 
-Reply JudgeAwaited(const HttpResponse& response, const std::string& path, const std::string& loggedBody) {
+Reply JudgeAwaited(const HttpResponse& response, const std::string&, const std::string& sentToken) {
     if (response.Result == HttpResult::ConnectionError || response.Result == HttpResult::DataProcessingError) {
         Log::Error("[인터넷 오류] {}", response.Error);
         Managers::Web().Notify(WebNotice::NoConnection);
+        return {};
+    }
+    // A ban's reason is the operator's text, which may hold any word.
+    if (SaysBanned(response)) {
+        Log::Error("[서버 오류] Code: {}, Message: {}", response.StatusCode, WithoutTokens(response.Body, sentToken));
         return {};
     }
     if (SaysMaintenance(response)) {
@@ -108,24 +151,10 @@ Reply JudgeAwaited(const HttpResponse& response, const std::string& path, const 
         return {};
     }
     if (response.Result == HttpResult::ProtocolError) {
-        Log::Error("[서버 오류] Code: {}, Message: {}", response.StatusCode, loggedBody);
+        Log::Error("[서버 오류] Code: {}, Message: {}", response.StatusCode, WithoutTokens(response.Body, sentToken));
         return {};
     }
-
-    if (response.Body.empty()) {
-        Log::Warning("응답이 비어있습니다.");
-        return {.HasArrived = true};
-    }
-    const auto json = JsonValue::Parse(response.Body);
-    if (!json) {
-        Log::Error("[예외 발생] not JSON | 원문: {}", loggedBody);
-        return {};
-    }
-    if (json->IsNull())
-        Log::Warning("파싱된 객체가 null입니다.");
-    else
-        Log::Info("[파싱 완료] {}", path);
-    return {true, *json, "[JSON 파싱 오류] "};
+    return ReadBody(response, AWAITED_LINES, sentToken);
 }
 
 } // namespace
@@ -181,7 +210,7 @@ Task<Reply> RequestCore::Send(Mode mode, const char* verb, const std::string& pa
         // A write that was on its way when the account was deleted is refused, and nobody misses it.
         if (response.StatusCode == 401 && wasSignedIn && Token().empty())
             return source.Complete(Reply());
-        source.Complete(judge(response, path, WithoutTokens(response.Body, token)));
+        source.Complete(judge(response, path, token));
     });
     return source.GetTask();
 }

@@ -42,15 +42,15 @@ struct LastTimePacket {
     FIELDS(success, message, LastLoginTime, LastRewardTime, LastGeneratedStaminaTime);
 };
 
-// A copy of an item, without its client id on the wire.
+// A copy of an item on the wire. Its client id finds the row of its create when the row id is not known.
 struct EquipmentPacket : ::Equipment {
     EquipmentPacket() = default;
     explicit EquipmentPacket(const ::Equipment& item) : ::Equipment(item) {}
 
     // The account's row id, which the server takes from the token instead.
     int UserDbId = 0;
-    FIELDS(success, OwnedEquipmentDbId, key, Level, AttackBonus, MaxHpBonus, IsEquipped, IsOwned, IsUpgradable,
-           IsConfirmed, IsEquipmentSynthesizable, IsSelected, IsUnavailable, UserDbId);
+    FIELDS(success, OwnedEquipmentDbId, ClientId, key, Level, AttackBonus, MaxHpBonus, IsEquipped, IsOwned,
+           IsUpgradable, IsConfirmed, IsEquipmentSynthesizable, IsSelected, IsUnavailable, UserDbId);
 
 private:
     // These give the save file's form.

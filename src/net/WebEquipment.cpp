@@ -2,7 +2,6 @@
 
 #include "net/WebManager.h"
 
-#include "engine/scene/World.h"
 #include "framework/Managers.h"
 #include "net/TablePackets.h"
 #include "net/TableWrites.h"
@@ -24,50 +23,25 @@ constexpr WriteCall CALLS[] = {
     {"api/equipment/delete", "Delete = 성공 장비 삭제 성공", "Delete = 장비 저장 삭제 실패"},
 };
 
-// The equipment calls stand in one line. A call that needs a row id which its item does not have yet lets the calls
-// before it be answered, the item's create among them, and holds up those behind it meanwhile.
-struct EquipmentLine : System {
-    struct Place {
-        TaskSource<> Sent;
-        TaskSource<> Answered;
-    };
-
-    EquipmentLine() {
-        Last.Sent.Complete();
-        Last.Answered.Complete();
-    }
-
-    Place Last;
-};
-
+// Every call names the item by its client id as well, so that it reaches the row of the item's create even when the
+// answer to that create, with the row id in it, was lost. Calls to the table reach the server in the order made.
 Task<> Sync(Action action, EquipmentPtr item) {
     const WriteCall& call = CALLS[static_cast<int>(action)];
     if (!call.MaySend())
         co_return;
     const bool isCreate = action == Action::CreateOne || action == Action::CreateAll;
-    const std::string token = RequestCore::Token();
-    EquipmentPacket packet(*item);
-
-    const EquipmentLine::Place place;
-    EquipmentLine::Place& last = World::Get<EquipmentLine>().Last;
-    const auto turn = (isCreate || item->OwnedEquipmentDbId > 0 ? last.Sent : last.Answered).GetTask();
-    last = place;
-    co_await turn;
-
-    packet.OwnedEquipmentDbId = item->OwnedEquipmentDbId;
+    const EquipmentPacket packet(*item);
     const std::string body = action == Action::CreateOne ? Json::ToText<Equipment>(packet) : Json::ToText(packet);
     RequestCore& core = RequestCore::Get();
-    const auto request =
-        isCreate ? core.SendPostRequest(call.Path, body, token) : core.SendPostRequestAsync(call.Path, body, token);
-    place.Sent.Complete();
+    const auto request = isCreate ? core.SendPostRequest(call.Path, body) : core.SendPostRequestAsync(call.Path, body);
     const Reply reply = co_await request;
 
+    // The answers to a create and to an update name the row.
     item->ConfirmServerId(ToCount(reply.Value.Member("OwnedEquipmentDbId").AsInt().value_or(0)));
     if (action == Action::Delete)
         call.LogDeletion(reply);
     else if (reply.HasArrived || !isCreate)
         call.LogOutcome(reply);
-    place.Answered.Complete();
 }
 
 Task<> SyncDelete(EquipmentPtr item) {

@@ -52,7 +52,8 @@ enum class CreatePlayerResult {
 //
 // A call copies what it sends before it returns, so arguments may be temporaries. Requests to one table reach the
 // server in the order they were made. A task completes after the answer or the failure and never throws; a failed
-// write is logged and leaves the local state as it is, which is sent whole once the server answers again.
+// write is logged and leaves the local state as it is. A write that a silent server missed is sent again once it
+// answers (LostWrites).
 class WebManager {
 public:
     using ItemData = WebPacket::ItemData;
@@ -70,6 +71,8 @@ public:
     // No notice of this kind is raised while the popup exists.
     void HoldNotice(WebNotice kind, const Object* popup);
     void Notify(WebNotice kind);
+    // For an account that was suspended during the session: a toast with the reason, one for a burst of answers.
+    void TellBanned(const std::string& reason);
 
     // The account
 
@@ -102,7 +105,8 @@ public:
     // 0 or less for a player who is not ranked.
     Task<std::optional<int>> ReadOwnRank(WebPacket::RankingType type);
 
-    // Equipment. An item takes its row id from the answer to its create; its later calls wait for that.
+    // Equipment. An item takes its row id from the answer to its create. Until then its calls reach that row by the
+    // item's client id.
 
     void EquipmentCreateFromWebServerDB(const std::shared_ptr<Equipment>& item);
     // Every owned item.
@@ -146,6 +150,7 @@ public:
 
 private:
     std::array<Handle<const Object>, 3> _openNotices;
+    double _banToldAt = -1e9;
     bool _isSigningIn = false;
     bool _isCreatingPlayer = false;
     bool _isDeletingUser = false;

@@ -22,7 +22,10 @@ Response Api::Answer(const Request& request) {
     try {
         return Run(route->second, request);
     } catch (const Refusal& refusal) {
-        return Refuse(refusal.status, refusal.what());
+        Json body = Failure(refusal.what());
+        body.update(refusal.more);
+        // A ban's reason is the operator's text, which need not be valid UTF-8.
+        return {refusal.status, body.dump(-1, ' ', false, Json::error_handler_t::replace)};
     } catch (const std::exception& error) {
         fmt::print(stderr, "Server: {} failed: {}\n", route->first, error.what());
         return Refuse(500, "The server could not complete the request.");
@@ -54,8 +57,9 @@ std::int64_t Api::Authenticate(const std::string& authorization, std::int64_t no
     auto account = _db.Query("SELECT id, ban_reason FROM accounts WHERE uuid = ?", *uuid);
     if (!account.executeStep())
         throw Refusal(401, "The account no longer exists.");
-    if (!account.getColumn("ban_reason").isNull())
-        throw Refusal(403, "The account is suspended.");
+    // In the members with which a login tells of a ban, so that the game can say why.
+    if (const auto reason = account.getColumn("ban_reason"); !reason.isNull())
+        throw Refusal(403, "The account is suspended.", {{"IsBanned", true}, {"errorMessage", reason.getString()}});
     return account.getColumn("id").getInt64();
 }
 

@@ -12,8 +12,11 @@ using Json = nlohmann::json;
 
 /// Ends a request with a 4xx status. Whatever the request had written is rolled back.
 struct Refusal : std::runtime_error {
-    Refusal(int status, const std::string& message) : std::runtime_error(message), status(status) {}
+    Refusal(int status, const std::string& message, Json more = Json::object())
+        : std::runtime_error(message), status(status), more(std::move(more)) {}
     int status;
+    /// Members that the answer carries besides `success` and `message`.
+    Json more;
 };
 
 /// Text may be null; nothing else may.

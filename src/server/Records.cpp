@@ -24,7 +24,7 @@ const Family ITEM = {"item", "TemplateId", {{Kind::Int32, {"Count", "EquipSlot"}
 const Family EQUIPMENT = {"equipment",
                           ROW_ID,
                           {{Kind::Int32, {ROW_ID, "Level", "AttackBonus", "MaxHpBonus"}},
-                           {Kind::Text, {"key"}},
+                           {Kind::Text, {"key", "ClientId"}},
                            {Kind::Flag,
                             {"IsEquipped", "IsOwned", "IsUpgradable", "IsConfirmed", "IsEquipmentSynthesizable",
                              "IsSelected", "IsUnavailable"}}}};
@@ -109,14 +109,31 @@ bool Remove(const Call& call, const Family& family, const Json& row) {
                        RequireInt(row, family.key));
 }
 
+// The row that the create of an item made, found by the client's id of the item; 0 when there is none. An answer
+// that was lost leaves the client without the row id, and this keeps its later calls on that row.
+int RowOfClient(const Call& call, const Json& row) {
+    const std::string client = TextOf(row, "ClientId");
+    if (client.empty())
+        return 0;
+    const std::string key = call.db.Text("SELECT key FROM records WHERE account = ? AND family = ? AND "
+                                         "json_extract(body, '$.ClientId') = ? ORDER BY id LIMIT 1",
+                                         call.account, EQUIPMENT.name, client);
+    return key.empty() ? 0 : std::stoi(key);
+}
+
+enum class Change { Create, Update };
+
 // A piece without a row id gets the account's next one. Ids are never used again, so a late update cannot hit
-// another piece.
-int WriteEquipment(const Call& call, Json row) {
+// another piece. A create that comes again, because its answer was lost, finds its row and changes nothing.
+int WriteEquipment(const Call& call, Json row, Change change) {
     CheckShape(row, EQUIPMENT.shape);
     if (TextOf(row, "key").empty())
         throw Refusal(400, "key must not be empty.");
+    const int known = RowOfClient(call, row);
+    if (change == Change::Create && known > 0)
+        return known;
     const std::int64_t last = std::stoll(call.db.Text("SELECT last_row_id FROM accounts WHERE id = ?", call.account));
-    const int given = row.value(ROW_ID, 0);
+    const int given = row.value(ROW_ID, 0) > 0 ? row.value(ROW_ID, 0) : known;
     row[ROW_ID] = given > 0 ? given : last + 1;
     const int id = RequireInt(row, ROW_ID);
     call.db.Run("UPDATE accounts SET last_row_id = max(last_row_id, ?) WHERE id = ?", id, call.account);
@@ -124,9 +141,16 @@ int WriteEquipment(const Call& call, Json row) {
     return id;
 }
 
-Json WriteOnePiece(Call& call) {
+bool RemoveEquipment(const Call& call, Json row) {
+    CheckShape(row, EQUIPMENT.shape);
+    if (row.value(ROW_ID, 0) <= 0)
+        row[ROW_ID] = RowOfClient(call, row);
+    return Remove(call, EQUIPMENT, row);
+}
+
+Json WriteOnePiece(Call& call, Change change) {
     Json answer = Success();
-    answer[ROW_ID] = WriteEquipment(call, call.body);
+    answer[ROW_ID] = WriteEquipment(call, call.body, change);
     return answer;
 }
 
@@ -137,9 +161,9 @@ Json ListOf(const Json& batch, const char* name) {
 
 Json WriteBatch(Call& call) {
     for (const Json& row : ListOf(call.body, "EquipmentsToAddOrUpdate"))
-        WriteEquipment(call, row);
+        WriteEquipment(call, row, Change::Update);
     for (const Json& row : ListOf(call.body, "EquipmentsToDelete"))
-        Remove(call, EQUIPMENT, row);
+        RemoveEquipment(call, row);
     return Success();
 }
 
@@ -160,14 +184,14 @@ Json WriteOperations(Call& call) {
     int deleted = 0;
     for (const Json& operation : ListOf(call.body, "AddOrUpdate")) {
         const Json row = RowOf(operation);
-        if (const int id = WriteEquipment(call, row); row[ROW_ID] == id)
+        if (const int id = WriteEquipment(call, row, Change::Update); row[ROW_ID] == id)
             ++updated;
         else
             created[TextOf(row, "ClientId")] = id;
         applied.push_back(TextOf(row, "OpId"));
     }
     for (const Json& operation : ListOf(call.body, "Delete")) {
-        deleted += Remove(call, EQUIPMENT, RowOf(operation));
+        deleted += RemoveEquipment(call, RowOf(operation));
         applied.push_back(TextOf(operation, "OpId"));
     }
     Json answer = Success();
@@ -211,13 +235,13 @@ void AddRecordRoutes(Routes& routes) {
         routes[path(family, "read")] = reader(family);
         routes[path(family, "create")] = routes[path(family, "update")] = writer(family);
     }
-    for (const Family* family : {&ITEM, &EQUIPMENT})
-        routes[path(*family, "delete")] = {[family](Call& call) {
-            return Remove(call, *family, call.body) ? Success() : Failure("There is no such row.");
-        }};
+    const auto answer = [](bool isRemoved) { return isRemoved ? Success() : Failure("There is no such row."); };
+    routes["item/delete"] = {[answer](Call& call) { return answer(Remove(call, ITEM, call.body)); }};
+    routes["equipment/delete"] = {[answer](Call& call) { return answer(RemoveEquipment(call, call.body)); }};
 
     routes["equipment/read"] = reader(EQUIPMENT);
-    routes["equipment/create"] = routes["equipment/update"] = {WriteOnePiece};
+    routes["equipment/create"] = {[](Call& call) { return WriteOnePiece(call, Change::Create); }};
+    routes["equipment/update"] = {[](Call& call) { return WriteOnePiece(call, Change::Update); }};
     routes["equipment/update_batch"] = {WriteBatch};
     routes["equipment/update_batch_v2"] = {WriteOperations};
     routes["equippedEquipment/create"] = {WriteEquipped};

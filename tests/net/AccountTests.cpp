@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -46,7 +49,8 @@ JsonValue AccountState() {
 void ExpectAccountState(const JsonValue& expected) {
     const JsonValue actual = AccountState();
     expected.ForEachMember([&](std::string_view name, const JsonValue& member) {
-        EXPECT_TRUE(actual.Member(name) == member) << name << " is " << actual.Member(name).Dump().substr(0, 900);
+        EXPECT_TRUE(actual.Member(name) == member) << name << " is " << actual.Member(name).Dump().substr(0, 900)
+                                                   << "\n and should be " << member.Dump().substr(0, 900);
     });
 }
 
@@ -72,6 +76,14 @@ protected:
         ASSERT_EQ(Await(OnlineGame::SignIn(device)), LoginResult::Ready);
     }
 
+    // Sends what leaves with a quit, and checks that a fresh client reads the account back as it is.
+    void ExpectAccountAfterQuit() {
+        Await(Web().Flush());
+        const JsonValue expected = AccountState();
+        ComeBack();
+        ExpectAccountState(expected);
+    }
+
     // Stands in for a server that accepts the login and answers the reads from a table, or else with nothing in them.
     static void FakeAnswers(std::map<std::string, std::string> bodies) {
         bodies.emplace("login/guest", R"({"success": true, "jwt": "token", "userName": "ann", "gold": 7})");
@@ -87,7 +99,12 @@ protected:
     }
 
     TemporaryFolder data;
-    server::LocalServer server{{.data = data.Path()}};
+    // While above 0, the server takes that long over each request, after it has read it and before it stores it.
+    std::atomic<int> slowMilliseconds = 0;
+    server::LocalServer server{{.data = data.Path(), .now = [this] {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(slowMilliseconds.load()));
+                                    return static_cast<std::int64_t>(std::time(nullptr));
+                                }}};
     server::Admin admin{data.Path()};
     std::optional<OnlineGame> game;
 };
@@ -148,7 +165,7 @@ TEST_F(AccountTest, AnAccountChangedInAllFifteenTablesIsReadBackEqualByAFreshCli
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(AccountTest, ChangesToAnItemWaitForItsCreate) {
+TEST_F(AccountTest, ChangesToAnItemBeforeTheAnswerToItsCreateReachItsRow) {
     NewPlayer();
     const std::string key = Managers::Data().EquipDataDic.Last().DataId;
     const EquipmentPtr kept = Game().AddEquipment(key);
@@ -234,17 +251,52 @@ TEST_F(AccountTest, WhatChangedWhileTheServerWasAwayFollowsItsNextAnswer) {
     raised->LevelUp();
     Web().EquipmentUpdateFromWebServerDB(raised);
     Game().AddMaterialItem(Define::ID_GOLD, 5);
+    Web().UserBasicUpdateFromWebServer();
     for (const int key : {Define::ID_BRONZE_KEY, Define::ID_SILVER_KEY})
         Game().RemovMaterialItem(key, Game().ItemCount(key));
     Await(Web().WaitForWrites());
 
-    // The lost deletion must not wipe out this later grant.
+    // The lost deletion must not wipe out this later grant, and only what was lost goes again.
+    std::vector<std::string> sent;
+    const Log::Listener listener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("[WebRequest"))
+            sent.emplace_back(line);
+    });
     World::Get<Http>().Responder = nullptr;
     Game().AddMaterialItem(Define::ID_SILVER_KEY, 2);
     Await(Web().WaitForWrites());
-    const JsonValue expected = AccountState();
-    ComeBack();
-    ExpectAccountState(expected);
+    EXPECT_THAT(sent, testing::Contains(testing::HasSubstr("/api/user/update")));
+    EXPECT_THAT(sent, testing::Each(testing::Not(testing::HasSubstr("/api/attendance/create"))));
+    // The missions' progress was never sent, and leaves with the quit.
+    ExpectAccountAfterQuit();
+}
+
+// The server stores the creates of these items, but their answers, with the row ids, never arrive.
+TEST_F(AccountTest, AnItemWhoseCreateLostItsAnswerIsHeldOnceThroughLevelMergeAndRelaunch) {
+    NewPlayer();
+    Await(Web().WaitForWrites());
+    RequestCore& core = RequestCore::Get();
+    core.TimeoutSeconds = 0.2f;
+    slowMilliseconds = 500;
+    const EquipmentPtr raised = Game().AddEquipment("N00201");
+    const EquipmentPtr merged = Game().AddEquipment("N00101");
+    const EquipmentPtr untouched = Game().AddEquipment("N00201");
+    Await(Web().WaitForWrites());
+    for (const EquipmentPtr& item : {raised, merged, untouched})
+        ASSERT_EQ(item->OwnedEquipmentDbId, 0);
+    slowMilliseconds = 0;
+    core.TimeoutSeconds = 10;
+
+    for (const EquipmentPtr& item : {raised, merged}) {
+        item->LevelUp();
+        Await(Web().EquipmentUpdateFromWebServerDB(item));
+    }
+    Await(Game().MergeEquipment(merged, Game().AddEquipment("N00101"), Game().AddEquipment("N00101")));
+    // The create of the untouched item goes again, and finds its row.
+    Await(Web().WaitForWrites());
+    EXPECT_GT(raised->OwnedEquipmentDbId, 0);
+    EXPECT_GT(untouched->OwnedEquipmentDbId, 0);
+    ExpectAccountAfterQuit();
 }
 
 TEST_F(AccountTest, AHalfSentChangeOfCharacterLeavesOneCurrent) {

@@ -91,6 +91,26 @@ TEST_F(ServerTest, EquipmentGetsRowIdsThatAreNeverReused) {
     EXPECT_EQ(rows[0]["Level"], 7);
 }
 
+// A client whose answer to a create was lost knows the piece only by its own id, and may send the create again.
+TEST_F(ServerTest, AClientIdLeadsToTheRowThatItsCreateMade) {
+    auto ann = NewPlayer("ann");
+    const Json piece = {{"ClientId", "c:1"}, {"key", "sword"}, {"Level", 1}};
+    const Json row = ann.Call("equipment/create", piece)["OwnedEquipmentDbId"];
+    ann.Call("equipment/create", {{"ClientId", "c:2"}, {"key", "shield"}});
+    ann.Call("equipment/update", {{"OwnedEquipmentDbId", 0}, {"ClientId", "c:1"}, {"key", "sword"}, {"Level", 5}});
+    EXPECT_EQ(ann.Call("equipment/create", piece)["OwnedEquipmentDbId"], row);
+    Json rows = ann.Call("equipment/read");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["OwnedEquipmentDbId"], row);
+    EXPECT_EQ(rows[0]["Level"], 5);
+
+    EXPECT_TRUE(ann.Call("equipment/delete", {{"ClientId", "c:1"}, {"key", "sword"}})["success"]);
+    EXPECT_FALSE(ann.Call("equipment/delete", {{"ClientId", "c:1"}, {"key", "sword"}})["success"]);
+    rows = ann.Call("equipment/read");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["key"], "shield");
+}
+
 TEST_F(ServerTest, BadInputIsRefusedWithAMessageAndChangesNothing) {
     auto ann = NewPlayer("ann");
     const struct {
@@ -136,7 +156,10 @@ TEST_F(ServerTest, ABannedOrDeletedAccountReachesNothing) {
     auto ann = NewPlayer("ann");
     ann.Call("item/create", {{"TemplateId", "9"}});
     admin.Ban("ann", "Cheating");
-    EXPECT_EQ(ann.Send("item/read").status, 403);
+    const auto turnedAway = ann.Send("item/read");
+    EXPECT_EQ(turnedAway.status, 403);
+    EXPECT_EQ(Json::parse(turnedAway.body).value("errorMessage", ""), "Cheating");
+    EXPECT_EQ(Json::parse(turnedAway.body).value("IsBanned", false), true);
     EXPECT_EQ(Connect().SignIn("ann"), R"({"success": false, "IsBanned": true, "errorMessage": "Cheating"})"_json);
     admin.LiftBan("ann");
 
