@@ -17,6 +17,12 @@ bool EquipmentDetails::Init() {
     BindObject<Objects>();
     BindText<Texts>();
     BindImage<Images>();
+    BindObject<SkillLines>();
+    BindText<SkillTexts>();
+    BindImage<SkillGrades>();
+    BindObject<SkillLocks>();
+    BindObject<SkillChecks>();
+    Get<EquipmentFrame>(Objects::EquipmentFrame).SetMythicOnBackground(true);
     return true;
 }
 
@@ -40,16 +46,15 @@ void EquipmentDetails::Show(const Equipment& item) {
 }
 
 void EquipmentDetails::ShowGradeSkills(const Data::EquipmentData& row) {
-    for (const GradeSkill& skill : GRADE_SKILLS) {
-        Node& line = GetNode().Require(fmt::format("{}SkillOptionObject", EnumName(skill.Grade)));
+    for (int i = 0; const GradeSkill& skill : GRADE_SKILLS) {
         const std::string description = skill.Description(row);
         const bool isUnlocked = row.EquipmentGrade >= skill.Grade;
         const Color color = EquipmentUIColors::Of(skill.Grade).Frame;
-        line.SetActive(!description.empty());
-        line.Require<Image>("GradeImage").SetColor(color);
-        line.Require("SkillLockImage").SetActive(!isUnlocked);
-        line.Require("SkillCheckImage").SetActive(isUnlocked);
-        auto& label = line.Require<Label>("DescriptionValueText");
+        GetObject(EnumAt(SkillLines::UncommonSkillOptionObject, i)).SetActive(!description.empty());
+        GetImage(EnumAt(SkillGrades::UncommonSkillGradeImage, i)).SetColor(color);
+        GetObject(EnumAt(SkillLocks::UncommonSkillLockImage, i)).SetActive(!isUnlocked);
+        GetObject(EnumAt(SkillChecks::UncommonSkillCheckImage, i)).SetActive(isUnlocked);
+        auto& label = GetText(EnumAt(SkillTexts::UncommonSkillOptionDescriptionValueText, i++));
         label.SetText("+" + description);
         label.SetColor(isUnlocked ? color : Color::Hex(0x9A9A9A));
     }

@@ -23,6 +23,18 @@ private:
     NESTED_ENUM(Texts, EquipmentGradeValueText, EquipmentNameValueText, EquipmentDescriptionValueText, LevelValueText,
                 EquipmentOptionValueText);
     NESTED_ENUM(Images, GradeBackgroundImage, GradeGlowImage, EquipmentOptionImage);
+    // Each of these in the order of the grade skills.
+    NESTED_ENUM(SkillLines, UncommonSkillOptionObject, RareSkillOptionObject, EpicSkillOptionObject,
+                LegendarySkillOptionObject, MythicSkillOptionObject);
+    NESTED_ENUM(SkillTexts, UncommonSkillOptionDescriptionValueText, RareSkillOptionDescriptionValueText,
+                EpicSkillOptionDescriptionValueText, LegendarySkillOptionDescriptionValueText,
+                MythicSkillOptionDescriptionValueText);
+    NESTED_ENUM(SkillGrades, UncommonSkillGradeImage, RareSkillGradeImage, EpicSkillGradeImage,
+                LegendarySkillGradeImage, MythicSkillGradeImage);
+    NESTED_ENUM(SkillLocks, UncommonSkillLockImage, RareSkillLockImage, EpicSkillLockImage, LegendarySkillLockImage,
+                MythicSkillLockImage);
+    NESTED_ENUM(SkillChecks, UncommonSkillCheckImage, RareSkillCheckImage, EpicSkillCheckImage,
+                LegendarySkillCheckImage, MythicSkillCheckImage);
 
     void ShowGradeSkills(const Data::EquipmentData& row);
 };

@@ -19,11 +19,13 @@ constexpr float HURRIED_SPEED = 6;
 
 } // namespace
 
-void UI_MergeResultPopup::Open(const MergeSlots& used, const EquipmentPtr& after) {
-    if (const auto* lobby = UI_LobbyScene::Find(); lobby && lobby->MergeResultPopupUI()) {
-        lobby->MergeResultPopupUI()->SetInfo(used, *after);
-        lobby->MergeResultPopupUI()->GetNode().SetActive(true);
-    }
+bool UI_MergeResultPopup::Open(const MergeSlots& used, const EquipmentPtr& after, std::function<void()> closeAction) {
+    const auto* lobby = UI_LobbyScene::Find();
+    if (!lobby || !lobby->MergeResultPopupUI())
+        return false;
+    lobby->MergeResultPopupUI()->SetInfo(used, *after, std::move(closeAction));
+    lobby->MergeResultPopupUI()->GetNode().SetActive(true);
+    return true;
 }
 
 bool UI_MergeResultPopup::Init() {
@@ -45,7 +47,8 @@ void UI_MergeResultPopup::OnShow() {
     Get<Animator>(Objects::ContentObject).Speed = 1;
 }
 
-void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after) {
+void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after, std::function<void()> closeAction) {
+    _closeAction = std::move(closeAction);
     Get<EquipmentFrame>(Objects::BaseEquipment).Show(*used.Base->EquipmentData);
     Get<EquipmentFrame>(Objects::FirstCostEquipment).Show(*used.Costs[0]->EquipmentData);
     GetObject(Objects::SecondCostEquipment).SetActive(used.Costs[1] != nullptr);
@@ -55,7 +58,7 @@ void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after
     const Data::EquipmentData& row = *after.EquipmentData;
     const auto colors = EquipmentUIColors::Of(row.EquipmentGrade);
     Get<EquipmentFrame>(Objects::ResultEquipment).Show(after);
-    Get<MergeGains>(Objects::MergeGains).Show(*used.Base->EquipmentData, row);
+    Get<MergeGains>(Objects::MergeGains).Show(*used.Base->EquipmentData, row, *used.Base->EquipmentData);
     GetText(Texts::EquipmentNameValueText).SetTextId(row.NameTextID);
     GetText(Texts::EquipmentGradeValueText).SetTextId(std::string(EnumName(row.EquipmentGrade)));
     GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);
@@ -69,5 +72,7 @@ void UI_MergeResultPopup::OnClickBackgroundButton() {
         return;
     }
     Managers::Sound().PlayPopupClose();
+    if (const auto action = std::exchange(_closeAction, nullptr))
+        action();
     GetNode().SetActive(false);
 }
