@@ -1,7 +1,10 @@
 #include "ui/inventory/shop/UI_GachaEquipmentInfoPopup.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/Managers.h"
+#include "framework/SoundManager.h"
 #include "ui/inventory/equipment/EquipmentDetails.h"
+#include "ui/inventory/equipment/UI_EquipmentPopup.h"
 
 REGISTER_COMPONENT(UI_GachaEquipmentInfoPopup);
 
@@ -9,7 +12,15 @@ bool UI_GachaEquipmentInfoPopup::Init() {
     if (!UI_Popup::Init())
         return false;
     BindObject<Objects>();
-    BindEvent(Objects::BackgroundButton, &UI_Popup::ClosePopupUI, Press::Still);
+    BindEvent(
+        Objects::BackgroundButton,
+        [this] {
+            Managers::Sound().PlayPopupClose();
+            ClosePopupUI();
+            // The drawn item may be worn or levelled from the tab beneath.
+            UI_EquipmentPopup::RefreshTab();
+        },
+        Press::Still);
     return true;
 }
 
