@@ -46,8 +46,7 @@ bool CharacterSheet::Init() {
 void CharacterSheet::Show(const Character& character, Stats stats) {
     GetImage(Images::CharacterImage).SetSprite(character.Data.IconLabel);
     GetText(Texts::CharacterNameValueText).SetTextId(character.Data.DescriptionTextID);
-    GetText(Texts::CharacterLevelValueText)
-        .SetText(fmt::format("{}/{} ", character.Level, Managers::Game().UserLevel));
+    GetText(Texts::CharacterLevelValueText).SetText(fmt::format("{}/{} ", character.Level, Managers::Game().UserLevel));
     ShowStats(character, stats);
     if (character.ActiveSkillData) {
         GetText(Texts::SkillNameText).SetTextId(character.ActiveSkillData->Name);

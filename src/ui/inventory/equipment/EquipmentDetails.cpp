@@ -30,10 +30,13 @@ void EquipmentDetails::Show(const Equipment& item) {
     const Data::EquipmentData& row = *item.EquipmentData;
     const auto colors = EquipmentUIColors::Of(row.EquipmentGrade);
     Get<EquipmentFrame>(Objects::EquipmentFrame).Show(row);
-    GetImage(Images::GradeBackgroundImage).SetColor(colors.Frame);
-    GetImage(Images::GradeGlowImage).SetColor(colors.Frame);
     GetText(Texts::EquipmentGradeValueText).SetTextId(std::string(EnumName(row.EquipmentGrade)));
-    GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);
+    // An item of no grade keeps whatever colours the panel had.
+    if (row.EquipmentGrade != Define::EquipmentGrade::None) {
+        GetImage(Images::GradeBackgroundImage).SetColor(colors.Frame);
+        GetImage(Images::GradeGlowImage).SetColor(colors.Frame);
+        GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);
+    }
     GetText(Texts::EquipmentNameValueText).SetTextId(row.NameTextID);
     GetText(Texts::EquipmentDescriptionValueText).SetTextId(row.DescriptionTextID);
     GetText(Texts::LevelValueText).SetText(fmt::format("{}/{}", item.Level, row.MaxLevel));

@@ -21,7 +21,8 @@ void MergeGains::Show(const Data::EquipmentData& before, const Data::EquipmentDa
     ShowGrades(after.EquipmentGrade);
     const std::string levels[] = {std::to_string(before.MaxLevel), std::to_string(after.MaxLevel)};
     for (const auto& [from, to] : {std::pair(BeforeLevelValueText, AfterLevelValueText),
-                                   {BeforeATKValueText, AfterATKValueText}, {BeforeHPValueText, AfterHPValueText}}) {
+                                   {BeforeATKValueText, AfterATKValueText},
+                                   {BeforeHPValueText, AfterHPValueText}}) {
         GetText(from).SetText(levels[0]);
         GetText(to).SetText(levels[1]);
     }
@@ -42,7 +43,8 @@ void MergeGains::ShowGrades(Define::EquipmentGrade after) {
     if (after != Uncommon && after != Rare && after != Epic)
         return;
     const auto before = EnumAt(after, -1);
-    for (const auto& [text, grade] : {std::pair(Texts::BeforeGradeValueText, before), {Texts::AfterGradeValueText, after}}) {
+    for (const auto& [text, grade] :
+         {std::pair(Texts::BeforeGradeValueText, before), {Texts::AfterGradeValueText, after}}) {
         GetText(text).SetTextId(std::string(EnumName(grade)));
         GetText(text).SetColor(EquipmentUIColors::Of(grade).Name);
     }

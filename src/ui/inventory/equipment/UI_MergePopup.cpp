@@ -44,7 +44,6 @@ Task<EquipmentPtr> Merge(const MergeSlots& slots) {
     return Managers::Game().MergeEquipment(slots.Base, slots.Costs[0], slots.Costs[1]);
 }
 
-
 } // namespace
 
 void UI_MergePopup::Open(EquipmentPtr base) {
@@ -243,7 +242,8 @@ Task<> UI_MergePopup::OnClickMergeAllButton() {
 
 void UI_MergePopup::ShowMergeAllResult(std::vector<EquipmentPtr> made) {
     if (std::ssize(made) >= MAX_MERGES_PER_RUN)
-        Managers::UI().ShowToast(fmt::format("이번엔 {}개만 합성했어요. 다시 실행하면 이어서 합성합니다.", MAX_MERGES_PER_RUN));
+        Managers::UI().ShowToast(
+            fmt::format("이번엔 {}개만 합성했어요. 다시 실행하면 이어서 합성합니다.", MAX_MERGES_PER_RUN));
     _mergeAllResult = Managers::UI().ShowPopupUI<UI_MergeAllResultPopup>();
     if (!_mergeAllResult)
         return;

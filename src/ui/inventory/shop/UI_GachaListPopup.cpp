@@ -80,7 +80,8 @@ void UI_GachaListPopup::Refresh() {
         Extension::DestroyChilds(GetObject(EnumAt(GradeLists::CommonGachaRateListObject, i)));
     for (const Data::GachaRateData& rate : table->GachaRateTable) {
         const Data::EquipmentData* equipment = Managers::Data().EquipDataDic.Find(rate.EquipmentID);
-        const auto listed = equipment ? std::ranges::find(LISTED_GRADES, equipment->EquipmentGrade) : LISTED_GRADES.end();
+        const auto listed =
+            equipment ? std::ranges::find(LISTED_GRADES, equipment->EquipmentGrade) : LISTED_GRADES.end();
         if (listed == LISTED_GRADES.end())
             continue;
         const int i = static_cast<int>(listed - LISTED_GRADES.begin());
@@ -90,7 +91,8 @@ void UI_GachaListPopup::Refresh() {
             row->SetInfo(rate, *equipment);
     }
     for (int i = 0; i < std::ssize(LISTED_GRADES); ++i) {
-        GetImage(EnumAt(GradeItems::CommonGachaGradeRateItem, i)).SetColor(EquipmentUIColors::Of(LISTED_GRADES[i]).Frame);
+        GetImage(EnumAt(GradeItems::CommonGachaGradeRateItem, i))
+            .SetColor(EquipmentUIColors::Of(LISTED_GRADES[i]).Frame);
         GetText(EnumAt(GradeRates::CommonGradeRateValueText, i)).SetText(Percent(sums[i]));
     }
 }

@@ -87,10 +87,8 @@ TEST_F(MergeSlotsTest, TheLockMarksFollowTheColumnsStillToBeFilled) {
         bool AfterFirst;
     };
     const Case cases[] = {
-        {"a same-part rare item", rare, false, false},
-        {"a same-part common item", common, true, true},
-        {"other gloves", gloves, true, true},
-        {"a worn rare item", worn, true, true},
+        {"a same-part rare item", rare, false, false},  {"a same-part common item", common, true, true},
+        {"other gloves", gloves, true, true},           {"a worn rare item", worn, true, true},
         {"a levelled rare item", levelled, true, true},
     };
     for (const Case& c : cases)
