@@ -63,6 +63,14 @@ void EquipmentDetails::ShowGradeSkills(const Data::EquipmentData& row) {
     }
 }
 
+void EquipmentDetails::ShowGradeName(std::string name) {
+    GetText(Texts::EquipmentGradeValueText).SetText(std::move(name));
+}
+
+void EquipmentDetails::HideMythicSkill() {
+    GetObject(SkillLines::MythicSkillOptionObject).SetActive(false);
+}
+
 void EquipmentDetails::Celebrate() {
     Get<Animator>(Objects::Portrait).Play("Celebrate");
 }

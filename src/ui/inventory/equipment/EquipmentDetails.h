@@ -17,6 +17,10 @@ public:
     void Show(const Equipment& item);
     // A flash and sparks about the picture.
     void Celebrate();
+    // In place of the grade's name from the text table.
+    void ShowGradeName(std::string name);
+    // Leaves out the line of the mythic grade skill.
+    void HideMythicSkill();
 
 private:
     NESTED_ENUM(Objects, EquipmentFrame, Portrait);

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
+#include "state/Equipment.h"
 #include "ui/inventory/equipment/EquipmentDetails.h"
 #include "ui/inventory/equipment/UI_EquipmentPopup.h"
 
@@ -25,6 +26,15 @@ bool UI_GachaEquipmentInfoPopup::Init() {
 }
 
 void UI_GachaEquipmentInfoPopup::SetInfo(const Equipment& equipment) {
-    Get<EquipmentDetails>(Objects::EquipmentDetails).Show(equipment);
+    auto& details = Get<EquipmentDetails>(Objects::EquipmentDetails);
+    details.Show(equipment);
+    // A chest gives the four lowest grades only, which this window names in the same words in every language.
+    details.HideMythicSkill();
+    using enum Define::EquipmentGrade;
+    constexpr std::pair<Define::EquipmentGrade, const char*> GRADE_NAMES[] = {
+        {Common, "일반"}, {Uncommon, "고급"}, {Rare, "희귀"}, {Epic, "에픽"}};
+    for (const auto& [grade, name] : GRADE_NAMES)
+        if (equipment.EquipmentData->EquipmentGrade == grade)
+            details.ShowGradeName(name);
     PopupOpenAnimation(GetObject(Objects::ContentObject));
 }
