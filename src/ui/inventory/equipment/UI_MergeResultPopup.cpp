@@ -13,12 +13,6 @@
 
 REGISTER_COMPONENT(UI_MergeResultPopup);
 
-namespace {
-
-constexpr float HURRIED_SPEED = 6;
-
-} // namespace
-
 bool UI_MergeResultPopup::Open(const MergeSlots& used, const EquipmentPtr& after, std::function<void()> closeAction) {
     const auto* lobby = UI_LobbyScene::Find();
     if (!lobby || !lobby->MergeResultPopupUI())
@@ -42,11 +36,6 @@ bool UI_MergeResultPopup::Init() {
     return true;
 }
 
-void UI_MergeResultPopup::OnShow() {
-    UI_Popup::OnShow();
-    Get<Animator>(Objects::ContentObject).Speed = 1;
-}
-
 void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after, std::function<void()> closeAction) {
     _closeAction = std::move(closeAction);
     Get<EquipmentFrame>(Objects::BaseEquipment).Show(*used.Base->EquipmentData);
@@ -67,10 +56,6 @@ void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after
 }
 
 void UI_MergeResultPopup::OnClickBackgroundButton() {
-    if (auto& reveal = Get<Animator>(Objects::ContentObject); reveal.IsPlaying()) {
-        reveal.Speed = HURRIED_SPEED;
-        return;
-    }
     Managers::Sound().PlayPopupClose();
     if (const auto action = std::exchange(_closeAction, nullptr))
         action();

@@ -6,14 +6,13 @@
 #include <functional>
 
 // The lobby's panel for one finished merge: the ingredients fly together, and the new item bursts out of them.
-// A tap hurries that along, and after it closes the panel.
+// A tap closes it at any time.
 class UI_MergeResultPopup : public UI_Popup {
 public:
     // Shows the lobby's panel, if there is one, and runs the action when it is closed.
     static bool Open(const MergeSlots& used, const EquipmentPtr& after, std::function<void()> closeAction);
 
     bool Init() override;
-    void OnShow() override;
     void SetInfo(const MergeSlots& used, const Equipment& after, std::function<void()> closeAction);
 
 private:
