@@ -62,7 +62,8 @@ bool Evolve(Character& character) {
     if (!CanEvolve(character))
         return false;
     const int cost = CostOfNextStar(character);
-    character.SetActiveSkill(++character.Star);
+    // The active skill of the new star comes when the character's row is next bound.
+    ++character.Star;
     Managers::Game().RemovMaterialItem(character.Data.EvolutionItem, cost);
     Send(character);
     return true;

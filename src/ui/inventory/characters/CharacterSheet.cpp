@@ -28,63 +28,78 @@ std::string EffectText(const std::vector<int>& supportSkills, int index) {
 
 } // namespace
 
-Label& CharacterSheet::Text(std::string_view name) {
-    return GetNode().Require<Label>(name);
+bool CharacterSheet::Init() {
+    if (!UI_Base::Init())
+        return false;
+    BindText<Texts>();
+    BindImage<Images>();
+    BindText<LevelEffectTexts>();
+    BindObject<LevelEffectLocks>();
+    BindText<StarEffectTexts>();
+    BindObject<StarEffectLocks>();
+    BindObject<Stars>();
+    BindObject<SkillLocks>();
+    BindImage<SkillImages>();
+    return true;
 }
 
-Node& CharacterSheet::Numbered(std::string_view name, int number) {
-    return GetNode().Require(fmt::format("{}_{}", name, number));
-}
-
-void CharacterSheet::Show(const Character& character) {
-    GetNode().Require<Image>("CharacterImage").SetSprite(character.Data.IconLabel);
-    Text("CharacterNameValueText").SetTextId(character.Data.DescriptionTextID);
-    Text("CharacterLevelValueText").SetText(fmt::format("{}/{} ", character.Level, Managers::Game().UserLevel));
-    Text("AttackValueText").SetText(std::to_string(character.Atk));
-    Text("HealthValueText").SetText(std::to_string(character.MaxHp));
+void CharacterSheet::Show(const Character& character, Stats stats) {
+    GetImage(Images::CharacterImage).SetSprite(character.Data.IconLabel);
+    GetText(Texts::CharacterNameValueText).SetTextId(character.Data.DescriptionTextID);
+    GetText(Texts::CharacterLevelValueText).SetText(fmt::format("{}/{} ", character.Level, Managers::Game().UserLevel));
+    ShowStats(character, stats);
     if (character.ActiveSkillData) {
-        Text("SkillNameText").SetTextId(character.ActiveSkillData->Name);
-        Text("SkillDescriptionText").SetTextId(character.ActiveSkillData->Description);
+        GetText(Texts::SkillNameText).SetTextId(character.ActiveSkillData->Name);
+        GetText(Texts::SkillDescriptionText).SetTextId(character.ActiveSkillData->Description);
     }
     ShowProfile(character);
     ShowLevelEffects(character);
     ShowStars(character);
 }
 
+void CharacterSheet::ShowStats(const Character& character, Stats stats) {
+    const Data::CreatureData& row = character.Data;
+    const bool isTable = stats == Stats::Table;
+    GetText(Texts::AttackValueText)
+        .SetText(isTable ? fmt::format("{}", row.Atk + row.AtkBonus) : std::to_string(character.Atk));
+    GetText(Texts::HealthValueText)
+        .SetText(isTable ? fmt::format("{}", row.MaxHp + row.MaxHpBonus) : std::to_string(character.MaxHp));
+}
+
 void CharacterSheet::ShowProfile(const Character& character) {
     const Data::CreatureData& row = character.Data;
-    Text("CharacterBelongValueText").SetTextId(row.Belong);
-    Text("CharacterPositionValueText").SetTextId(row.Position);
-    Text("CharacterClublValueText").SetTextId(row.Club);
-    Text("CharacterHobbyValueText").SetTextId(row.Hobby);
-    Text("CharacterGrandeValueText").SetTextId(row.Attribute);
-    Text("CharacterHeightValueText").SetText(std::to_string(row.Height));
-    Text("CharacterAgeValueText").SetText(std::to_string(row.Age));
-    Text("CharacterBithDayValueText").SetText(row.BithDay);
+    GetText(Texts::CharacterBelongValueText).SetTextId(row.Belong);
+    GetText(Texts::CharacterPositionValueText).SetTextId(row.Position);
+    GetText(Texts::CharacterClublValueText).SetTextId(row.Club);
+    GetText(Texts::CharacterHobbyValueText).SetTextId(row.Hobby);
+    GetText(Texts::CharacterGrandeValueText).SetTextId(row.Attribute);
+    GetText(Texts::CharacterHeightValueText).SetText(std::to_string(row.Height));
+    GetText(Texts::CharacterAgeValueText).SetText(std::to_string(row.Age));
+    GetText(Texts::CharacterBithDayValueText).SetText(row.BithDay);
 }
 
 void CharacterSheet::ShowLevelEffects(const Character& character) {
     for (int n = 1; n <= EFFECT_COUNT; ++n) {
-        Numbered("LevelEffectDescriptionValueText", n)
-            .Get<Label>()
-            ->SetText(EffectText(character.Data.LevelPassiveSkill, n - 1));
-        Numbered("LevelEffectUnlock", n).SetActive(character.Level < n * CharacterGrowth::LEVELS_PER_EFFECT);
+        GetText(EnumAt(LevelEffectTexts::LevelEffectDescriptionValueText_1, n - 1))
+            .SetText(EffectText(character.Data.LevelPassiveSkill, n - 1));
+        GetObject(EnumAt(LevelEffectLocks::LevelEffectUnlock_1, n - 1))
+            .SetActive(character.Level < n * CharacterGrowth::LEVELS_PER_EFFECT);
     }
 }
 
 void CharacterSheet::ShowStars(const Character& character) {
     const auto description = [this](int star) -> Label& {
-        return *Numbered("UpgradeDescriptionValueText", star).Get<Label>();
+        return GetText(EnumAt(StarEffectTexts::UpgradeDescriptionValueText_1, star - 1));
     };
     for (int star = 1; star <= EFFECT_COUNT; ++star) {
         description(star).SetText(EffectText(character.Data.EvolutionPassiveSkill, star - 1));
-        Numbered("EvolutonEffectUnlock", star).SetActive(character.Star < star);
-        Numbered("StarOn", star - 1).SetActive(character.Star >= star);
+        GetObject(EnumAt(StarEffectLocks::EvolutonEffectUnlock_1, star - 1)).SetActive(character.Star < star);
+        GetObject(EnumAt(Stars::StarOn_0, star - 1)).SetActive(character.Star >= star);
     }
-    for (int form = 1; int star : SKILL_STARS) {
-        Numbered("LockChracterSkillBgImage", form).SetActive(character.Star < star);
-        if (const auto* skill = RowAt(Managers::Data().SkillDic, character.Data.EvolutionActiveSkill, form)) {
-            Numbered("ChracterSkillImage", form).Get<Image>()->SetSprite(skill->IconLabel);
+    for (int form = 0; int star : SKILL_STARS) {
+        GetObject(EnumAt(SkillLocks::LockChracterSkillBgImage_1, form)).SetActive(character.Star < star);
+        if (const auto* skill = RowAt(Managers::Data().SkillDic, character.Data.EvolutionActiveSkill, form + 1)) {
+            GetImage(EnumAt(SkillImages::ChracterSkillImage_1, form)).SetSprite(skill->IconLabel);
             description(star).SetText(description(star).Text() + "\n[스킬] " + Managers::GetText(skill->Description));
         }
         ++form;

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
@@ -44,6 +45,9 @@ bool UI_CharacterSelectPopup::Init() {
     BindObject<Objects>();
     BindButton<Buttons>();
     BindToggle<Toggles>();
+    BindText<Texts>();
+    BindImage<Images>();
+    BindObject<Account>();
     BindEvent(Buttons::EnhanceButton, [this] { OnClickView(View::Levels); });
     BindEvent(
         Toggles::EnhanceToggle, [this] { OnClickView(View::Levels); }, Press::Still);
@@ -85,20 +89,38 @@ void UI_CharacterSelectPopup::SortCharacters() {
 void UI_CharacterSelectPopup::SetInfo() {
     const auto current = Managers::Game().CurrentCharacter();
     ShowSelectCharacterInfo(current ? current : Managers::Game().Characters.at(0));
+    _showsTableStats = true;
+    Refresh();
 }
 
 void UI_CharacterSelectPopup::ShowSelectCharacterInfo(std::shared_ptr<Character> character) {
     _shown = std::move(character);
+    _showsTableStats = false;
     Get<Animator>(Objects::Portrait).Play("Enter");
     Refresh();
 }
 
 void UI_CharacterSelectPopup::Refresh() {
-    Get<CharacterSheet>(Objects::ContentObject).Show(*_shown);
+    using enum CharacterSheet::Stats;
+    const bool isTable = _showsTableStats && _shown->isCurrentCharacter;
+    Get<CharacterSheet>(Objects::ContentObject).Show(*_shown, isTable ? Table : Levelled);
     for (UI_CharacterItem* cell : _cells)
         cell->Refresh(*_shown);
     ShowView();
     ShowCosts();
+    ShowAccount();
+}
+
+void UI_CharacterSelectPopup::ShowAccount() {
+    const GameManager& game = Managers::Game();
+    GetText(Texts::UserLevelText).SetText(std::to_string(game.UserLevel));
+    GetText(Texts::DiaValueText).SetText(std::to_string(game.Dia()));
+    GetText(Texts::GoldValueText).SetText(std::to_string(game.Gold()));
+    Slider& experience = Get<Slider>(Account::UserExpSliderObject);
+    const auto* level = Managers::Data().LevelDataDic.Find(game.UserLevel);
+    experience.SetMinValue(level ? static_cast<float>(level->TotalExp) : 0.f);
+    experience.SetMaxValue(static_cast<float>(game.UserLevelMaxExp));
+    experience.SetValue(static_cast<float>(game.UserTotalExp));
 }
 
 void UI_CharacterSelectPopup::ShowView() {
@@ -128,22 +150,23 @@ void UI_CharacterSelectPopup::ShowCosts() {
     };
     const auto cost = CharacterGrowth::CostOfNextLevel(*_shown);
     Get<CostSlot>(Objects::EnhanceCostGold).Show(Define::ID_GOLD, cost.Gold);
-    Get<CostSlot>(Objects::EnhanceCostMaterial).Show(CharacterGrowth::ID_SOUL, cost.Souls);
+    // The level-up spends souls, but the slot shows the character's own material and what is held of it.
+    Get<CostSlot>(Objects::EnhanceCostMaterial).Show(_shown->Data.LevelUpItem, cost.Souls);
     light(Buttons::LevelUpButton, !CharacterGrowth::CheckLevelUp(*_shown));
 
     const int held = CharacterGrowth::EvolutionItemsHeld(*_shown);
     const int need = CharacterGrowth::CostOfNextStar(*_shown);
     const Data::MaterialData& material = Managers::Data().MaterialDic.At(_shown->Data.EvolutionItem);
-    Node& slot = GetObject(Objects::UpgradeCostObject);
-    slot.Require<Image>("UpgradeCostMaterialImage").SetSprite(material.SpriteName);
-    slot.Require<Label>("UpgradeCostMaterialNameText").SetTextId(material.NameTextID);
-    Label& count = slot.Require<Label>("UpgradeCostMaterialValueText");
+    GetImage(Images::UpgradeCostMaterialImage).SetSprite(material.SpriteName);
+    GetText(Texts::UpgradeCostMaterialNameText).SetTextId(material.NameTextID);
+    Label& count = GetText(Texts::UpgradeCostMaterialValueText);
     count.SetText(fmt::format("x {}/{}", held, need));
     count.SetColor(held >= need ? Colors::WHITE : Colors::RED);
     light(Buttons::EvolutonButton, CharacterGrowth::CanEvolve(*_shown));
 }
 
-void UI_CharacterSelectPopup::Celebrate(std::string_view sound) {
+void UI_CharacterSelectPopup::Celebrate(std::string_view sound, bool showsTableStats) {
+    _showsTableStats = showsTableStats;
     Managers::Sound().Play(Define::Sound::Effect, sound);
     Get<Animator>(Objects::Portrait).Play("Celebrate");
     Refresh();
@@ -171,18 +194,18 @@ void UI_CharacterSelectPopup::OnClickLevelUpButton() {
 void UI_CharacterSelectPopup::OnClickEvolutonButton() {
     Managers::Sound().PlayButtonClick();
     if (CharacterGrowth::Evolve(*_shown))
-        Celebrate("Gacha_Epic");
+        Celebrate("Gacha_Epic", _showsTableStats);
 }
 
 void UI_CharacterSelectPopup::OnClickEquipButton() {
     CharacterGrowth::MakeCurrent(*_shown);
-    Celebrate("Equip_Equipment");
+    Celebrate("Equip_Equipment", true);
 }
 
 void UI_CharacterSelectPopup::OnClickBuyCharacter() {
     if (auto* popup = Managers::UI().ShowPopupUI<UI_CharacterBuyPopup>()) {
         popup->Setup(_shown);
-        popup->OnUnlocked.Subscribe(this, [this] { Celebrate("Gacha_Epic"); });
+        popup->OnUnlocked.Subscribe(this, [this] { Celebrate("Gacha_Epic", _showsTableStats); });
     }
 }
 

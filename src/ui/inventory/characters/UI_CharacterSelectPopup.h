@@ -30,12 +30,18 @@ private:
     NESTED_ENUM(Buttons, EnhanceButton, LevelUpButton, EvolutonButton, EquipButton, BackButton, BuyCharacterButton,
                 ChracterDetailInfoButton, ChracterInfoButton);
     NESTED_ENUM(Toggles, EnhanceToggle, UpgradeToggle);
+    NESTED_ENUM(Texts, UpgradeCostMaterialNameText, UpgradeCostMaterialValueText, UserLevelText, DiaValueText,
+                GoldValueText);
+    NESTED_ENUM(Images, UpgradeCostMaterialImage);
+    NESTED_ENUM(Account, UserExpSliderObject);
 
     void SortCharacters();
     void Refresh();
     void ShowView();
     void ShowCosts();
-    void Celebrate(std::string_view sound);
+    void ShowAccount();
+    // After a level-up the stats read as levelled, after an equip as the table gives them.
+    void Celebrate(std::string_view sound, bool showsTableStats = false);
 
     void OnClickView(View view);
     void OnClickCharacterInfo();
@@ -46,6 +52,8 @@ private:
     void OnClickBackButton();
 
     std::shared_ptr<Character> _shown;
+    // The page opens on the current character's stats as the table gives them; a tap on a cell shows them levelled.
+    bool _showsTableStats = false;
     std::vector<UI_CharacterItem*> _cells;
     View _view = View::Roster;
 };

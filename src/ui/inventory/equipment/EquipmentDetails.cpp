@@ -17,6 +17,12 @@ bool EquipmentDetails::Init() {
     BindObject<Objects>();
     BindText<Texts>();
     BindImage<Images>();
+    BindObject<SkillLines>();
+    BindText<SkillTexts>();
+    BindImage<SkillGrades>();
+    BindObject<SkillLocks>();
+    BindObject<SkillChecks>();
+    Get<EquipmentFrame>(Objects::EquipmentFrame).SetMythicOnBackground(true);
     return true;
 }
 
@@ -24,10 +30,13 @@ void EquipmentDetails::Show(const Equipment& item) {
     const Data::EquipmentData& row = *item.EquipmentData;
     const auto colors = EquipmentUIColors::Of(row.EquipmentGrade);
     Get<EquipmentFrame>(Objects::EquipmentFrame).Show(row);
-    GetImage(Images::GradeBackgroundImage).SetColor(colors.Frame);
-    GetImage(Images::GradeGlowImage).SetColor(colors.Frame);
     GetText(Texts::EquipmentGradeValueText).SetTextId(std::string(EnumName(row.EquipmentGrade)));
-    GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);
+    // An item of no grade keeps whatever colours the panel had.
+    if (row.EquipmentGrade != Define::EquipmentGrade::None) {
+        GetImage(Images::GradeBackgroundImage).SetColor(colors.Frame);
+        GetImage(Images::GradeGlowImage).SetColor(colors.Frame);
+        GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);
+    }
     GetText(Texts::EquipmentNameValueText).SetTextId(row.NameTextID);
     GetText(Texts::EquipmentDescriptionValueText).SetTextId(row.DescriptionTextID);
     GetText(Texts::LevelValueText).SetText(fmt::format("{}/{}", item.Level, row.MaxLevel));
@@ -40,19 +49,26 @@ void EquipmentDetails::Show(const Equipment& item) {
 }
 
 void EquipmentDetails::ShowGradeSkills(const Data::EquipmentData& row) {
-    for (const GradeSkill& skill : GRADE_SKILLS) {
-        Node& line = GetNode().Require(fmt::format("{}SkillOptionObject", EnumName(skill.Grade)));
+    for (int i = 0; const GradeSkill& skill : GRADE_SKILLS) {
         const std::string description = skill.Description(row);
         const bool isUnlocked = row.EquipmentGrade >= skill.Grade;
         const Color color = EquipmentUIColors::Of(skill.Grade).Frame;
-        line.SetActive(!description.empty());
-        line.Require<Image>("GradeImage").SetColor(color);
-        line.Require("SkillLockImage").SetActive(!isUnlocked);
-        line.Require("SkillCheckImage").SetActive(isUnlocked);
-        auto& label = line.Require<Label>("DescriptionValueText");
+        GetObject(EnumAt(SkillLines::UncommonSkillOptionObject, i)).SetActive(!description.empty());
+        GetImage(EnumAt(SkillGrades::UncommonSkillGradeImage, i)).SetColor(color);
+        GetObject(EnumAt(SkillLocks::UncommonSkillLockImage, i)).SetActive(!isUnlocked);
+        GetObject(EnumAt(SkillChecks::UncommonSkillCheckImage, i)).SetActive(isUnlocked);
+        auto& label = GetText(EnumAt(SkillTexts::UncommonSkillOptionDescriptionValueText, i++));
         label.SetText("+" + description);
         label.SetColor(isUnlocked ? color : Color::Hex(0x9A9A9A));
     }
+}
+
+void EquipmentDetails::ShowGradeName(std::string name) {
+    GetText(Texts::EquipmentGradeValueText).SetText(std::move(name));
+}
+
+void EquipmentDetails::HideMythicSkill() {
+    GetObject(SkillLines::MythicSkillOptionObject).SetActive(false);
 }
 
 void EquipmentDetails::Celebrate() {

@@ -23,13 +23,25 @@ void EquipmentFrame::Show(const Equipment& item) {
 
 void EquipmentFrame::Show(const Data::EquipmentData& row, std::string caption) {
     const auto colors = EquipmentUIColors::Of(row.EquipmentGrade);
-    GetImage(Images::EquipmentGradeBackgroundImage).SetColor(colors.Frame);
+    // An item of no grade keeps whatever colours the frame had.
+    if (row.EquipmentGrade != Define::EquipmentGrade::None) {
+        const bool isMythic = row.EquipmentGrade >= Define::EquipmentGrade::Mythic;
+        GetImage(Images::EquipmentGradeBackgroundImage)
+            .SetColor(isMythic && _mythicOnBackground ? colors.Background : colors.Frame);
+        GetImage(Images::EquipmentTypeBackgroundImage).SetColor(colors.Background);
+        GetImage(Images::EquipmentEnforceBackgroundImage).SetColor(colors.Background);
+    }
     GetImage(Images::EquipmentImage).SetSprite(row.SpriteName);
-    GetImage(Images::EquipmentTypeBackgroundImage).SetColor(colors.Background);
     GetImage(Images::EquipmentTypeImage).SetSprite(fmt::format("{}_Icon", EnumName(row.EquipmentType)));
-    GetImage(Images::EquipmentEnforceBackgroundImage).SetColor(colors.Background);
     GetObject(Images::EquipmentEnforceBackgroundImage).SetActive(colors.Stars > 0);
     GetText(Texts::EnforceValueText).SetText(colors.Stars > 0 ? std::to_string(colors.Stars) : "");
     GetText(Texts::EquipmentLevelValueText).SetText(std::move(caption));
     GetObject(Objects::SpecialImage).SetActive(row.GachaRarity == Define::GachaRarity::Special);
+}
+
+void EquipmentFrame::Tint(Define::EquipmentGrade grade) {
+    const auto colors = EquipmentUIColors::Of(grade);
+    GetImage(Images::EquipmentGradeBackgroundImage).SetColor(colors.Frame);
+    GetImage(Images::EquipmentTypeBackgroundImage).SetColor(colors.Background);
+    GetObject(Images::EquipmentEnforceBackgroundImage).SetActive(false);
 }

@@ -7,6 +7,8 @@
 #include "framework/SoundManager.h"
 #include "state/GameManager.h"
 
+#include <array>
+
 REGISTER_COMPONENT(EquipmentListOptions);
 
 using Define::EquipmentSortType;
@@ -27,12 +29,19 @@ bool EquipmentListOptions::Init() {
     return true;
 }
 
-std::string EquipmentListOptions::FilterTextId() const {
-    return fmt::format("EquipmentFilter_{}", _typeFilter ? EnumName(*_typeFilter) : "All");
-}
+namespace {
+
+// The same words in every language. The belts' filter calls them helmets.
+constexpr std::array<std::string_view, 6> FILTER_LABELS{"부위: 무기", "부위: 장갑", "부위: 반지",
+                                                        "부위: 헬멧", "부위: 갑옷", "부위: 부츠"};
+constexpr std::string_view ALL_LABEL = "부위: 전체";
+constexpr std::string_view SORT_TEXT_LEVEL = "정렬 : 레벨";
+constexpr std::string_view SORT_TEXT_GRADE = "정렬 : 등급";
+
+} // namespace
 
 std::string EquipmentListOptions::FilterLabel() const {
-    return Managers::GetText(FilterTextId());
+    return std::string(_typeFilter ? FILTER_LABELS.at(static_cast<size_t>(*_typeFilter)) : ALL_LABEL);
 }
 
 std::vector<EquipmentPtr> EquipmentListOptions::FilteredItems() const {
@@ -64,6 +73,7 @@ void EquipmentListOptions::Announce() {
 }
 
 void EquipmentListOptions::Relabel() {
-    GetText(Texts::SortButtonText).SetTextId(fmt::format("EquipmentSort_{}", EnumName(_equipmentSortType)));
-    GetText(Texts::SortButtonText2).SetTextId(FilterTextId());
+    GetText(Texts::SortButtonText)
+        .SetText(std::string(_equipmentSortType == EquipmentSortType::Grade ? SORT_TEXT_GRADE : SORT_TEXT_LEVEL));
+    GetText(Texts::SortButtonText2).SetText(FilterLabel());
 }

@@ -21,7 +21,6 @@ private:
     NESTED_ENUM(Buttons, SortButton, SortButton2);
     NESTED_ENUM(Texts, SortButtonText, SortButtonText2);
 
-    std::string FilterTextId() const;
     void OnClickSortButton();
     void OnClickSortButton2();
     void Announce();

@@ -15,12 +15,19 @@ bool MergeGains::Init() {
     return true;
 }
 
-void MergeGains::Show(const Data::EquipmentData& before, const Data::EquipmentData& after) {
+void MergeGains::Show(const Data::EquipmentData& before, const Data::EquipmentData& after,
+                      const Data::EquipmentData& kind) {
     using enum Texts;
-    ShowColumn(before, BeforeGradeValueText, BeforeLevelValueText, BeforeATKValueText, BeforeHPValueText);
-    ShowColumn(after, AfterGradeValueText, AfterLevelValueText, AfterATKValueText, AfterHPValueText);
-    GetObject(Objects::ImprovATKObject).SetActive(after.AtkDmgBonus != 0);
-    GetObject(Objects::ImprovHPObject).SetActive(after.AtkDmgBonus == 0);
+    ShowGrades(after.EquipmentGrade);
+    const std::string levels[] = {std::to_string(before.MaxLevel), std::to_string(after.MaxLevel)};
+    for (const auto& [from, to] : {std::pair(BeforeLevelValueText, AfterLevelValueText),
+                                   {BeforeATKValueText, AfterATKValueText},
+                                   {BeforeHPValueText, AfterHPValueText}}) {
+        GetText(from).SetText(levels[0]);
+        GetText(to).SetText(levels[1]);
+    }
+    GetObject(Objects::ImprovATKObject).SetActive(kind.AtkDmgBonus != 0);
+    GetObject(Objects::ImprovHPObject).SetActive(kind.AtkDmgBonus == 0);
 
     std::string newSkill;
     for (const GradeSkill& skill : GRADE_SKILLS)
@@ -30,10 +37,15 @@ void MergeGains::Show(const Data::EquipmentData& before, const Data::EquipmentDa
     GetText(ImprovOptionValueText).SetText("+ " + newSkill);
 }
 
-void MergeGains::ShowColumn(const Data::EquipmentData& row, Texts grade, Texts level, Texts attack, Texts health) {
-    GetText(grade).SetTextId(std::string(EnumName(row.EquipmentGrade)));
-    GetText(grade).SetColor(EquipmentUIColors::Of(row.EquipmentGrade).Name);
-    GetText(level).SetText(std::to_string(row.MaxLevel));
-    GetText(attack).SetText(std::to_string(row.AtkDmgBonus));
-    GetText(health).SetText(std::to_string(row.MaxHpBonus));
+// Only the first three steps of the grades name what they came from; the others leave the line as it was.
+void MergeGains::ShowGrades(Define::EquipmentGrade after) {
+    using enum Define::EquipmentGrade;
+    if (after != Uncommon && after != Rare && after != Epic)
+        return;
+    const auto before = EnumAt(after, -1);
+    for (const auto& [text, grade] :
+         {std::pair(Texts::BeforeGradeValueText, before), {Texts::AfterGradeValueText, after}}) {
+        GetText(text).SetTextId(std::string(EnumName(grade)));
+        GetText(text).SetColor(EquipmentUIColors::Of(grade).Name);
+    }
 }

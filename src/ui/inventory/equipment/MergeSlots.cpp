@@ -32,8 +32,28 @@ bool MergeSlots::Accepts(const EquipmentPtr& item) const {
     const auto cost = row.EquipmentType == Base->EquipmentData->EquipmentType ? NextCost() : std::nullopt;
     if (!cost)
         return false;
-    const auto [match, token] = RequirementOf(*cost);
-    return match == MergeEquipmentType::ItemCode ? item->key == token : EnumName(row.EquipmentGrade) == token;
+    return RequirementOf(*cost).Match != MergeEquipmentType::None && Fits(*item, RequirementOf(*cost));
+}
+
+bool MergeSlots::Fits(const Equipment& item, Requirement requirement) {
+    switch (requirement.Match) {
+    case MergeEquipmentType::ItemCode: return item.key == requirement.Token;
+    case MergeEquipmentType::Grade: return EnumName(item.EquipmentData->EquipmentGrade) == requirement.Token;
+    default: return true;
+    }
+}
+
+bool MergeSlots::IsLocked(const Equipment& item) const {
+    if (!Base)
+        return false;
+    if (item.EquipmentData->EquipmentType != Base->EquipmentData->EquipmentType)
+        return true;
+    const Requirement second = RequirementOf(1);
+    const bool isComplete = Costs[0] && (Costs[1] || second.Match == MergeEquipmentType::None);
+    bool isLocked = Costs[0] ? isComplete : !Fits(item, RequirementOf(0));
+    if (second.Match != MergeEquipmentType::None && !Costs[1])
+        isLocked = isLocked || !Fits(item, second) || item.IsEquipped || item.Level > 1;
+    return isLocked;
 }
 
 bool MergeSlots::Offer(const EquipmentPtr& item) {

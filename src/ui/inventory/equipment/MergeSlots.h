@@ -21,6 +21,8 @@ struct MergeSlots {
 
     // Whether Offer would take the item. Only what is unworn and at level 1 is ever taken.
     bool Accepts(const EquipmentPtr& item) const;
+    // The lock mark of an item in the list, which only hints: a tap on a locked item is still offered.
+    bool IsLocked(const Equipment& item) const;
     // Puts the item into the first empty slot if it fits there.
     bool Offer(const EquipmentPtr& item);
     bool Holds(const EquipmentPtr& item) const { return item == Base || item == Costs[0] || item == Costs[1]; }
@@ -32,6 +34,8 @@ struct MergeSlots {
     std::optional<int> NextCost() const;
     // These two need a base. The result is null if the table has none.
     Requirement RequirementOf(int cost) const;
+    // Whether the item is of what the column asks for; a column of None asks for nothing and fits anything.
+    static bool Fits(const Equipment& item, Requirement requirement);
     const Data::EquipmentData* Result() const;
 
     EquipmentPtr Base;

@@ -14,7 +14,8 @@ void Add(Returns& returns, const std::string& spriteName, int count) {
     returns.Counts.push_back(count);
 }
 
-Returns RefundLevels(Equipment& item) {
+// A reset lists both refunds, even one of nothing; a downgrade only what it gives.
+Returns RefundLevels(Equipment& item, bool listsNothing) {
     // Looked up first, so that a missing row costs the player nothing.
     const auto& gold = Managers::Data().MaterialDic.At(Define::ID_GOLD);
     const auto& material = Managers::Data().MaterialDic.At(item.EquipmentData->LevelupMaterialID);
@@ -22,10 +23,10 @@ Returns RefundLevels(Equipment& item) {
 
     Returns returns;
     for (const auto& [row, count] : {std::pair(&gold, refund.Gold), std::pair(&material, refund.Items)}) {
-        if (count == 0)
-            continue;
-        Managers::Game().ExchangeMaterial(*row, count);
-        Add(returns, row->SpriteName, count);
+        if (count > 0)
+            Managers::Game().ExchangeMaterial(*row, count);
+        if (count > 0 || listsNothing)
+            Add(returns, row->SpriteName, count);
     }
     return returns;
 }
@@ -47,8 +48,12 @@ bool IsOwned(const EquipmentPtr& item) {
     return std::find(owned.begin(), owned.end(), item) != owned.end();
 }
 
+const Data::EquipmentLevelData* LevelCost(const Equipment& item) {
+    return Managers::Data().EquipLevelDataDic.Find(item.Level);
+}
+
 const Data::EquipmentLevelData* NextLevelCost(const Equipment& item) {
-    return item.Level < item.EquipmentData->MaxLevel ? Managers::Data().EquipLevelDataDic.Find(item.Level) : nullptr;
+    return item.Level < item.EquipmentData->MaxLevel ? LevelCost(item) : nullptr;
 }
 
 LevelUpResult LevelUp(const EquipmentPtr& item) {
@@ -77,15 +82,19 @@ Equipment::Refund RefundOf(Equipment item) {
 Returns Reset(const EquipmentPtr& item) {
     if (!IsOwned(item) || item->Level == 1)
         return {};
-    Returns returns = RefundLevels(*item);
+    Returns returns = RefundLevels(*item, true);
     Commit(&WebManager::EquipmentUpdateFromWebServerDB, item);
     return returns;
+}
+
+bool HasDowngradeTab(const Equipment& item) {
+    return EquipmentUIColors::Of(item.EquipmentData->EquipmentGrade).Stars > 0;
 }
 
 bool CanDowngrade(const Equipment& item) {
     const Data::EquipmentData& row = *item.EquipmentData;
     const auto& table = Managers::Data().EquipDataDic;
-    return EquipmentUIColors::Of(row.EquipmentGrade).Stars > 0 && table.Contains(row.DowngradeEquipmentCode) &&
+    return HasDowngradeTab(item) && table.Contains(row.DowngradeEquipmentCode) &&
            table.Contains(row.DowngradeMaterialCode);
 }
 
@@ -94,7 +103,7 @@ Returns Downgrade(EquipmentPtr item) {
         return {};
     GameManager& game = Managers::Game();
     const Data::EquipmentData& row = *item->EquipmentData;
-    Returns returns = RefundLevels(*item);
+    Returns returns = RefundLevels(*item, false);
 
     std::erase(game.OwnedEquipments, item);
     game.RebuildEquippedFromOwned();

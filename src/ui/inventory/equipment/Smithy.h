@@ -18,6 +18,8 @@ struct Returns {
 
 bool IsOwned(const EquipmentPtr& item);
 
+// The price of the step from the item's level to the next, which the table may also give at the highest level.
+const Data::EquipmentLevelData* LevelCost(const Equipment& item);
 // Null at the highest level.
 const Data::EquipmentLevelData* NextLevelCost(const Equipment& item);
 LevelUpResult LevelUp(const EquipmentPtr& item);
@@ -26,6 +28,8 @@ LevelUpResult LevelUp(const EquipmentPtr& item);
 Equipment::Refund RefundOf(Equipment item);
 Returns Reset(const EquipmentPtr& item);
 
+// Every item with stars is offered a downgrade.
+bool HasDowngradeTab(const Equipment& item);
 // The item has stars, and the tables say what it comes apart into.
 bool CanDowngrade(const Equipment& item);
 Returns Downgrade(EquipmentPtr item);

@@ -58,13 +58,9 @@ void UI_EquipmentInfoPopup::Refresh() {
     GetObject(Buttons::EquipButton).SetActive(!item.IsEquipped);
     GetObject(Buttons::UnquipButton).SetActive(item.IsEquipped);
     GetObject(Buttons::EquipmentResetButton).SetActive(item.Level > 1);
-    // On a levelled item it says what to do first.
-    GetButton(Buttons::MergeButton).SetInteractable(item.Level > 1 || !item.IsEquipped);
 
-    const auto* cost = Smithy::NextLevelCost(item);
-    GetButton(Buttons::LevelupButton).SetInteractable(cost != nullptr);
-    GetObject(Objects::LevelupCostGroupObject).SetActive(cost != nullptr);
-    GetObject(Objects::MaxLevelObject).SetActive(!cost);
+    // At the highest level the costs of the last row stay in sight, and the button stays, doing nothing.
+    const auto* cost = Smithy::LevelCost(item);
     if (!cost)
         return;
     Get<CostSlot>(Objects::CostGoldObject).Show(Define::ID_GOLD, cost->UpgradeCost);
@@ -98,8 +94,8 @@ void UI_EquipmentInfoPopup::OnClickLevelupButton() {
     Managers::Sound().PlayButtonClick();
     switch (Smithy::LevelUp(_equipment)) {
     case NotPossible: return;
-    case ShortOfGold: Managers::UI().ShowToast(Managers::GetText("UI_EquipmentInfoPopup_ShortOfGold")); break;
-    case ShortOfMaterial: Managers::UI().ShowToast(Managers::GetText("UI_EquipmentInfoPopup_ShortOfMaterial")); break;
+    case ShortOfGold: Managers::UI().ShowToast("재화가 부족합니다."); break;
+    case ShortOfMaterial: Managers::UI().ShowToast("레벨업 재료가 부족합니다."); break;
     case Done:
         Managers::Sound().Play(Define::Sound::Effect, "Levelup_Equipment");
         Get<EquipmentDetails>(Objects::EquipmentDetails).Celebrate();
@@ -111,7 +107,7 @@ void UI_EquipmentInfoPopup::OnClickLevelupButton() {
 void UI_EquipmentInfoPopup::OnClickMergeButton() {
     Managers::Sound().PlayButtonClick();
     if (_equipment->Level > 1) {
-        Managers::UI().ShowToast(Managers::GetText("UI_EquipmentInfoPopup_ResetBeforeMerge"));
+        Managers::UI().ShowToast("레벨을 초기화 후 합성해주세요.");
     } else if (!_equipment->IsEquipped) {
         UI_MergePopup::Open(_equipment);
         OnClickBackgroundButton();

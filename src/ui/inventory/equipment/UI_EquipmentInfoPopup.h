@@ -17,8 +17,7 @@ public:
     void Hide();
 
 private:
-    NESTED_ENUM(Objects, ContentObject, EquipmentDetails, LevelupCostGroupObject, CostGoldObject, CostMaterialObject,
-                MaxLevelObject);
+    NESTED_ENUM(Objects, ContentObject, EquipmentDetails, LevelupCostGroupObject, CostGoldObject, CostMaterialObject);
     NESTED_ENUM(Buttons, BackgroundButton, EquipmentResetButton, EquipButton, UnquipButton, LevelupButton, MergeButton);
 
     void Refresh();

@@ -52,6 +52,7 @@ bool UI_EquipmentPopup::Init() {
     BindButton<Buttons>();
     BindImage<Images>();
     BindText<Texts>();
+    BindObject<WornItems>();
     BindEvent(Buttons::CharacterButton, [] {
         Managers::Sound().PlayButtonClick();
         if (auto* roster = Managers::UI().ShowPopupUI<UI_CharacterSelectPopup>())
@@ -90,7 +91,6 @@ void UI_EquipmentPopup::Rehearse() {
 }
 
 void UI_EquipmentPopup::SetInfo() {
-    Get<ScrollView>(Objects::InventoryScrollView).SetPosition(0);
     Refresh();
 }
 
@@ -99,14 +99,11 @@ void UI_EquipmentPopup::Refresh() {
     ShowCharacter();
     SortEquipments();
     SetItem();
-    // The list may have become shorter.
-    auto& view = Get<ScrollView>(Objects::InventoryScrollView);
-    view.SetPosition(view.Position());
 }
 
 void UI_EquipmentPopup::ShowSlots() {
     for (const auto type : EnumValues<Define::EquipmentType>()) {
-        auto& cell = GetNode().Require(fmt::format("{}EquipObject", EnumName(type))).Require<UI_EquipItem>("WornItem");
+        auto& cell = Get<UI_EquipItem>(EnumAt(WornItems::WeaponWornItem, static_cast<int>(type)));
         const EquipmentPtr worn = Managers::Game().Equipped(type);
         cell.GetNode().SetActive(worn != nullptr);
         if (worn)
@@ -133,13 +130,14 @@ void UI_EquipmentPopup::SortEquipments() {
     });
 
     const int count = static_cast<int>(items.size());
-    const std::string title = Managers::GetText("EquipInventoryTlileText");
+    const std::string title = Managers::FindText("EquipInventoryTlileText").value_or("");
     GetText(Texts::EquipInventoryTlileText)
-        .SetText(FormatText("UI_EquipmentPopup_InventoryTitle", title, options.FilterLabel(), count));
+        .SetText(fmt::format("{} - {} (보유 {})", title.empty() ? "내 장비" : title, options.FilterLabel(), count));
     GetObject(Objects::EquipInventoryEmptyText).SetActive(items.empty());
     Get<VirtualGrid>(Objects::EquipInventoryObject).SetItems(count, [items = std::move(items)](Node& cell, int index) {
         cell.Get<UI_EquipItem>()->SetInfo(items[index], Define::UI_ItemParentType::EquipInventoryGroup);
     });
+    Get<ScrollView>(Objects::InventoryScrollView).SetPosition(0);
 }
 
 void UI_EquipmentPopup::SetItem() {
@@ -158,7 +156,6 @@ void UI_EquipmentPopup::SetItem() {
 
 void UI_EquipmentPopup::OnListOptionsChanged() {
     SortEquipments();
-    Get<ScrollView>(Objects::InventoryScrollView).SetPosition(0);
 }
 
 void UI_EquipmentPopup::OnClickMergeButton() {

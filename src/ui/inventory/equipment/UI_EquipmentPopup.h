@@ -22,6 +22,8 @@ public:
 private:
     NESTED_ENUM(Objects, ContentObject, ListOptions, InventoryScrollView, EquipInventoryObject, EquipInventoryEmptyText,
                 ItemInventoryObject, ItemInventoryEmptyText);
+    // In the order of Define::EquipmentType.
+    NESTED_ENUM(WornItems, WeaponWornItem, GlovesWornItem, RingWornItem, BeltWornItem, ArmorWornItem, BootsWornItem);
     NESTED_ENUM(Buttons, CharacterButton, MergeButton);
     NESTED_ENUM(Images, CharacterImage);
     NESTED_ENUM(Texts, AttackValueText, HealthValueText, EquipInventoryTlileText);

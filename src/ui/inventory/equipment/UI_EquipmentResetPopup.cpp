@@ -56,7 +56,7 @@ void UI_EquipmentResetPopup::SetInfo(EquipmentPtr item) {
     GetText(Texts::ResultGoldCountValueText).SetText(std::to_string(refund.Gold));
     GetText(Texts::ResultMaterialCountValueText).SetText(std::to_string(refund.Items));
     GetImage(Images::ResultMaterialImage).SetSprite(Managers::Data().MaterialDic.At(row.LevelupMaterialID).SpriteName);
-    GetObject(Objects::ToggleGroupObject).SetActive(Smithy::CanDowngrade(*_equipment));
+    GetObject(Objects::ToggleGroupObject).SetActive(Smithy::HasDowngradeTab(*_equipment));
     GetToggle(Toggles::ResetTapToggle).SetIsOn(true);
     ShowTab(false);
 }
@@ -66,15 +66,18 @@ void UI_EquipmentResetPopup::ShowTab(bool isDowngrade) {
     const Data::EquipmentData& row = *_equipment->EquipmentData;
     GetObject(Objects::ResetInfoGroupObject).SetActive(!isDowngrade);
     GetObject(Objects::DowngradeGroupObject).SetActive(isDowngrade);
-    GetObject(Objects::DowngradEnchantStone).SetActive(isDowngrade);
-    Get<EquipmentFrame>(Objects::ResultEquipment)
-        .Show(isDowngrade ? table.At(row.DowngradeEquipmentCode) : row, LevelCaption(1));
-    if (isDowngrade)
-        Get<EquipmentFrame>(Objects::DowngradEnchantStone)
-            .Show(table.At(row.DowngradeMaterialCode), std::to_string(row.DowngradeMaterialCount));
+    // Both tabs show the item itself as what remains.
+    Get<EquipmentFrame>(Objects::ResultEquipment).Show(row, LevelCaption(1));
+    const Data::EquipmentData* stone = isDowngrade ? table.Find(row.DowngradeMaterialCode) : nullptr;
+    GetObject(Objects::DowngradEnchantStone).SetActive(stone != nullptr);
+    if (stone)
+        Get<EquipmentFrame>(Objects::DowngradEnchantStone).Show(*stone, std::to_string(row.DowngradeMaterialCount));
 }
 
 void UI_EquipmentResetPopup::Finish(const Smithy::Returns& returns) {
+    // An item whose tables name no downgrade stays as it is.
+    if (returns.Counts.empty())
+        return;
     GetNode().SetActive(false);
     if (const auto* lobby = UI_LobbyScene::Find(); lobby && lobby->EquipmentInfoPopupUI())
         lobby->EquipmentInfoPopupUI()->Hide();

@@ -7,9 +7,9 @@ REGISTER_COMPONENT(UI_MergeEquipItem);
 
 void UI_MergeEquipItem::SetInfo(EquipmentPtr item, bool isLock) {
     Fill(std::move(item));
+    // The panel decides both marks, whatever the item's own flags say.
     GetObject(Marks::SelectObject).SetActive(false);
-    // A worn item is dimmed already, and says why.
-    GetObject(Marks::LockObject).SetActive(isLock && !Item()->IsEquipped);
+    GetObject(Marks::LockObject).SetActive(isLock);
 }
 
 void UI_MergeEquipItem::OnClickEquipItemButton() {

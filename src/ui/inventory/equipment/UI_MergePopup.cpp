@@ -44,10 +44,6 @@ Task<EquipmentPtr> Merge(const MergeSlots& slots) {
     return Managers::Game().MergeEquipment(slots.Base, slots.Costs[0], slots.Costs[1]);
 }
 
-void Toast(std::string_view textId) {
-    Managers::UI().ShowToast(FormatText(textId, UI_MergePopup::MAX_MERGES_PER_RUN));
-}
-
 } // namespace
 
 void UI_MergePopup::Open(EquipmentPtr base) {
@@ -81,6 +77,8 @@ void UI_MergePopup::OnShow() {
     UI_Popup::OnShow();
     ++_timesShown;
     PopupOpenAnimation(GetObject(Objects::ContentObject));
+    // Until the list is next built, the title counts what passes the filter, the slots' items too.
+    ShowTitle(static_cast<int>(Get<EquipmentListOptions>(Objects::ListOptions).FilteredItems().size()));
 }
 
 void UI_MergePopup::SetInfo(EquipmentPtr base) {
@@ -124,13 +122,21 @@ void UI_MergePopup::ShowPreview() {
     GetObject(Images::MergePossibleOutlineImage).SetActive(result != nullptr);
     GetObject(Buttons::MergeButton).SetActive(result != nullptr);
     if (result) {
-        Get<EquipmentFrame>(Objects::SelectedEquipObject).Show(*result, "Lv.1");
-        GetImage(Images::MergePossibleOutlineImage).SetColor(EquipmentUIColors::Of(result->EquipmentGrade).Frame);
+        ShowResultGrade(result->EquipmentGrade);
         GetText(Texts::EquipmentNameText).SetTextId(result->NameTextID);
-        Get<MergeGains>(Objects::MergeGains).Show(*_slots.Base->EquipmentData, *result);
+        Get<MergeGains>(Objects::MergeGains).Show(*_slots.Base->EquipmentData, *result, *result);
     } else if (_slots.Base) {
         GetText(Texts::SelectMergeCommentText).SetText(DescribeNeed(_slots));
     }
+}
+
+// The base stays in its slot, in the colours of the grade that it is about to reach.
+void UI_MergePopup::ShowResultGrade(Define::EquipmentGrade grade) {
+    using enum Define::EquipmentGrade;
+    auto& base = Get<EquipmentFrame>(Objects::SelectedEquipObject);
+    base.Tint(grade == Uncommon || grade == Rare || grade == Epic ? grade : _slots.Base->EquipmentData->EquipmentGrade);
+    if (grade == Uncommon || grade == Rare || grade == Epic)
+        GetImage(Images::MergePossibleOutlineImage).SetColor(EquipmentUIColors::Of(grade).Frame);
 }
 
 void UI_MergePopup::SortEquipments() {
@@ -140,12 +146,16 @@ void UI_MergePopup::SortEquipments() {
     std::erase_if(items, [this](const EquipmentPtr& item) { return _slots.Holds(item); });
 
     const int count = static_cast<int>(items.size());
-    GetText(Texts::EquipmentTlileText).SetText(FormatText("UI_MergePopup_EquipmentTlileText", count));
+    ShowTitle(count);
     GetObject(Objects::EmptyObject).SetActive(items.empty());
     auto fill = [this, items = std::move(items)](Node& cell, int index) {
-        cell.Get<UI_MergeEquipItem>()->SetInfo(items[index], _slots.Base && !_slots.Accepts(items[index]));
+        cell.Get<UI_MergeEquipItem>()->SetInfo(items[index], _slots.IsLocked(*items[index]));
     };
     Get<VirtualGrid>(Objects::EquipInventoryScrollContentObject).SetItems(count, std::move(fill));
+}
+
+void UI_MergePopup::ShowTitle(int count) {
+    GetText(Texts::EquipmentTlileText).SetText(fmt::format("내 장비 ( {}개 )", count));
 }
 
 void UI_MergePopup::ScrollToTop() {
@@ -185,9 +195,16 @@ Task<> UI_MergePopup::OnClickMergeButton() {
     SetBusy(false);
     if (!IsLive())
         co_return;
+    // The slots keep what was used until the result is put away. Nothing made, nothing to show.
+    if (!merged || !UI_MergeResultPopup::Open(used, merged, [this] { OnClosedMergeResultPopup(); })) {
+        OnClosedMergeResultPopup();
+        co_return;
+    }
+    SortEquipments();
+}
+
+void UI_MergePopup::OnClosedMergeResultPopup() {
     EmptySlots();
-    if (merged)
-        UI_MergeResultPopup::Open(used, merged);
 }
 
 // Leaving the page ends the run after the merge that is under way.
@@ -197,7 +214,8 @@ Task<> UI_MergePopup::OnClickMergeAllButton() {
     Managers::Sound().PlayButtonClick();
     Managers::Game().SortEquipment(Define::EquipmentSortType::Grade);
     const std::vector<MergeSlots> plan = MergeSlots::Plan(Managers::Game().OwnedEquipments, MAX_MERGES_PER_RUN);
-    Toast(plan.empty() ? "UI_MergePopup_NothingToMerge" : "UI_MergePopup_Merging");
+    if (!plan.empty())
+        Managers::UI().ShowToast("합성 중입니다...");
 
     std::vector<EquipmentPtr> made;
     const int visit = _timesShown;
@@ -216,13 +234,16 @@ Task<> UI_MergePopup::OnClickMergeAllButton() {
     if (!IsLive())
         co_return;
     EmptySlots();
-    if (!made.empty())
+    if (made.empty())
+        Managers::UI().ShowToast("합성할 장비가 없습니다.");
+    else
         ShowMergeAllResult(std::move(made));
 }
 
 void UI_MergePopup::ShowMergeAllResult(std::vector<EquipmentPtr> made) {
     if (std::ssize(made) >= MAX_MERGES_PER_RUN)
-        Toast("UI_MergePopup_RunLimitReached");
+        Managers::UI().ShowToast(
+            fmt::format("이번엔 {}개만 합성했어요. 다시 실행하면 이어서 합성합니다.", MAX_MERGES_PER_RUN));
     _mergeAllResult = Managers::UI().ShowPopupUI<UI_MergeAllResultPopup>();
     if (!_mergeAllResult)
         return;

@@ -21,6 +21,8 @@ public:
     void SetInfo(EquipmentPtr base);
     // Puts the item into the next slot if it fits there.
     void SetMergeItem(EquipmentPtr item);
+    // Empties the slots, which kept the items of the merge while its result was shown.
+    void OnClosedMergeResultPopup();
 
 private:
     NESTED_ENUM(Objects, ContentObject, ListOptions, InventoryScrollView, EquipInventoryScrollContentObject,
@@ -33,7 +35,9 @@ private:
     void Refresh();
     void ShowSlots();
     void ShowPreview();
+    void ShowResultGrade(Define::EquipmentGrade grade);
     void SortEquipments();
+    void ShowTitle(int count);
     void ScrollToTop();
     void EmptySlots();
     bool IsBusy() { return GetObject(Objects::BusyObject).IsActive(); }

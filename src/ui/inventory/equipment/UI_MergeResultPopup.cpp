@@ -13,17 +13,13 @@
 
 REGISTER_COMPONENT(UI_MergeResultPopup);
 
-namespace {
-
-constexpr float HURRIED_SPEED = 6;
-
-} // namespace
-
-void UI_MergeResultPopup::Open(const MergeSlots& used, const EquipmentPtr& after) {
-    if (const auto* lobby = UI_LobbyScene::Find(); lobby && lobby->MergeResultPopupUI()) {
-        lobby->MergeResultPopupUI()->SetInfo(used, *after);
-        lobby->MergeResultPopupUI()->GetNode().SetActive(true);
-    }
+bool UI_MergeResultPopup::Open(const MergeSlots& used, const EquipmentPtr& after, std::function<void()> closeAction) {
+    const auto* lobby = UI_LobbyScene::Find();
+    if (!lobby || !lobby->MergeResultPopupUI())
+        return false;
+    lobby->MergeResultPopupUI()->SetInfo(used, *after, std::move(closeAction));
+    lobby->MergeResultPopupUI()->GetNode().SetActive(true);
+    return true;
 }
 
 bool UI_MergeResultPopup::Init() {
@@ -40,12 +36,8 @@ bool UI_MergeResultPopup::Init() {
     return true;
 }
 
-void UI_MergeResultPopup::OnShow() {
-    UI_Popup::OnShow();
-    Get<Animator>(Objects::ContentObject).Speed = 1;
-}
-
-void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after) {
+void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after, std::function<void()> closeAction) {
+    _closeAction = std::move(closeAction);
     Get<EquipmentFrame>(Objects::BaseEquipment).Show(*used.Base->EquipmentData);
     Get<EquipmentFrame>(Objects::FirstCostEquipment).Show(*used.Costs[0]->EquipmentData);
     GetObject(Objects::SecondCostEquipment).SetActive(used.Costs[1] != nullptr);
@@ -55,7 +47,7 @@ void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after
     const Data::EquipmentData& row = *after.EquipmentData;
     const auto colors = EquipmentUIColors::Of(row.EquipmentGrade);
     Get<EquipmentFrame>(Objects::ResultEquipment).Show(after);
-    Get<MergeGains>(Objects::MergeGains).Show(*used.Base->EquipmentData, row);
+    Get<MergeGains>(Objects::MergeGains).Show(*used.Base->EquipmentData, row, *used.Base->EquipmentData);
     GetText(Texts::EquipmentNameValueText).SetTextId(row.NameTextID);
     GetText(Texts::EquipmentGradeValueText).SetTextId(std::string(EnumName(row.EquipmentGrade)));
     GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);
@@ -64,10 +56,8 @@ void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after
 }
 
 void UI_MergeResultPopup::OnClickBackgroundButton() {
-    if (auto& reveal = Get<Animator>(Objects::ContentObject); reveal.IsPlaying()) {
-        reveal.Speed = HURRIED_SPEED;
-        return;
-    }
     Managers::Sound().PlayPopupClose();
+    if (const auto action = std::exchange(_closeAction, nullptr))
+        action();
     GetNode().SetActive(false);
 }

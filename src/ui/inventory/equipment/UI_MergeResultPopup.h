@@ -3,16 +3,17 @@
 #include "framework/ui/UI_Popup.h"
 #include "ui/inventory/equipment/MergeSlots.h"
 
+#include <functional>
+
 // The lobby's panel for one finished merge: the ingredients fly together, and the new item bursts out of them.
-// A tap hurries that along, and after it closes the panel.
+// A tap closes it at any time.
 class UI_MergeResultPopup : public UI_Popup {
 public:
-    // Shows the lobby's panel, if there is one.
-    static void Open(const MergeSlots& used, const EquipmentPtr& after);
+    // Shows the lobby's panel, if there is one, and runs the action when it is closed.
+    static bool Open(const MergeSlots& used, const EquipmentPtr& after, std::function<void()> closeAction);
 
     bool Init() override;
-    void OnShow() override;
-    void SetInfo(const MergeSlots& used, const Equipment& after);
+    void SetInfo(const MergeSlots& used, const Equipment& after, std::function<void()> closeAction);
 
 private:
     NESTED_ENUM(Objects, ContentObject, BaseEquipment, FirstCostEquipment, SecondCostEquipment, ResultEquipment,
@@ -21,4 +22,6 @@ private:
     NESTED_ENUM(Texts, EquipmentNameValueText, EquipmentGradeValueText);
 
     void OnClickBackgroundButton();
+
+    std::function<void()> _closeAction;
 };

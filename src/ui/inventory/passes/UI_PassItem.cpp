@@ -14,13 +14,16 @@ bool UI_PassItem::Init() {
         return false;
     BindObject<Objects>();
     BindText<Texts>();
+    BindButton<RewardButtons>();
+    BindText<RewardCounts>();
+    BindImage<RewardImages>();
+    BindImage<RewardFrames>();
+    BindObject<LockMarks>();
+    BindObject<OpenMarks>();
+    BindObject<CompleteMarks>();
     for (Pass::Track track : EnumValues<Pass::Track>())
-        ClickEvent(Child(track, "Button"), Press::Shrinks).Subscribe(this, [this, track] { OnClickReward(track); });
+        BindEvent(Of(RewardButtons::FreePassRewardButton, track), [this, track] { OnClickReward(track); });
     return true;
-}
-
-Node& UI_PassItem::Child(Pass::Track track, std::string_view part) {
-    return GetNode().Require(fmt::format("{}PassReward{}", EnumName(track), part));
 }
 
 void UI_PassItem::SetInfo(Pass pass, const Pass::Row& row) {
@@ -29,10 +32,11 @@ void UI_PassItem::SetInfo(Pass pass, const Pass::Row& row) {
     GetText(Texts::AccountLevelValueText).SetText(std::to_string(row.AccountLevel));
     for (Pass::Track track : EnumValues<Pass::Track>()) {
         const auto [id, count] = Pass::RewardOf(row, track);
-        Child(track, "ItmeValueText").Get<Label>()->SetText(std::to_string(count));
+        GetText(Of(RewardCounts::FreePassRewardItmeValueText, track)).SetText(std::to_string(count));
         if (const Data::MaterialData* material = Managers::Data().MaterialDic.Find(id)) {
-            Child(track, "ItmeImage").Get<Image>()->SetSprite(material->SpriteName);
-            Child(track, "Frame").Get<Image>()->SetColor(EquipmentUIColors::Of(material->MaterialGrade).Frame);
+            GetImage(Of(RewardImages::FreePassRewardItmeImage, track)).SetSprite(material->SpriteName);
+            GetImage(Of(RewardFrames::FreePassRewardFrame, track))
+                .SetColor(EquipmentUIColors::Of(material->MaterialGrade).Frame);
         }
     }
     Refresh();
@@ -42,9 +46,9 @@ void UI_PassItem::Refresh() {
     GetObject(Objects::ReachedObject).SetActive(IsReached());
     for (Pass::Track track : EnumValues<Pass::Track>()) {
         const Pass::State state = _pass.StateOf(*_row, track);
-        Child(track, "LockObject").SetActive(state == Pass::State::Locked);
-        Child(track, "OpenObject").SetActive(state == Pass::State::Open);
-        Child(track, "CompleteObject").SetActive(state == Pass::State::Claimed);
+        GetObject(Of(LockMarks::FreePassRewardLockObject, track)).SetActive(state == Pass::State::Locked);
+        GetObject(Of(OpenMarks::FreePassRewardOpenObject, track)).SetActive(state == Pass::State::Open);
+        GetObject(Of(CompleteMarks::FreePassRewardCompleteObject, track)).SetActive(state == Pass::State::Claimed);
     }
 }
 

@@ -16,9 +16,21 @@ public:
 private:
     NESTED_ENUM(Objects, ReachedObject);
     NESTED_ENUM(Texts, AccountLevelValueText);
+    // Each of these in the order of the tracks.
+    NESTED_ENUM(RewardButtons, FreePassRewardButton, RarePassRewardButton, EpicPassRewardButton);
+    NESTED_ENUM(RewardCounts, FreePassRewardItmeValueText, RarePassRewardItmeValueText, EpicPassRewardItmeValueText);
+    NESTED_ENUM(RewardImages, FreePassRewardItmeImage, RarePassRewardItmeImage, EpicPassRewardItmeImage);
+    NESTED_ENUM(RewardFrames, FreePassRewardFrame, RarePassRewardFrame, EpicPassRewardFrame);
+    NESTED_ENUM(LockMarks, FreePassRewardLockObject, RarePassRewardLockObject, EpicPassRewardLockObject);
+    NESTED_ENUM(OpenMarks, FreePassRewardOpenObject, RarePassRewardOpenObject, EpicPassRewardOpenObject);
+    NESTED_ENUM(CompleteMarks, FreePassRewardCompleteObject, RarePassRewardCompleteObject,
+                EpicPassRewardCompleteObject);
 
-    // The track's child "<Track>PassReward<part>".
-    Node& Child(Pass::Track track, std::string_view part);
+    // The track's member of one of the enumerations above.
+    template <class E>
+    static E Of(E first, Pass::Track track) {
+        return EnumAt(first, static_cast<int>(track));
+    }
     void OnClickReward(Pass::Track track);
 
     Pass _pass{Pass::Kind::Account};

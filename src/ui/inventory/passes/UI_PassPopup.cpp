@@ -17,9 +17,12 @@ bool UI_PassPopup::Init() {
     if (!UI_Popup::Init())
         return false;
     BindObject<Objects>();
+    BindObject<ActiveMarks>();
+    BindObject<LockMarks>();
+    BindOwnChildren();
     BindEvent(Objects::BackButton, &UI_Popup::ClosePopupUI);
 
-    Node& list = GetNode().Require(fmt::format("{}ScrollContentObject", _name));
+    Node& list = RowList();
     for (const Pass::Row* row : _pass.Rows())
         if (auto* item = Managers::UI().MakeSubItem<UI_PassItem>(list, fmt::format("UI_{}Item", _name), false)) {
             item->SetInfo(_pass, *row);
@@ -44,13 +47,23 @@ void UI_PassPopup::OnStart() {
 }
 
 void UI_PassPopup::Refresh() {
-    GetNode().Require<Label>(fmt::format("{}LevelText", _name)).SetText(std::to_string(_pass.Level()));
-    for (Pass::Track track : {Pass::Track::Rare, Pass::Track::Epic}) {
-        GetNode().Require(fmt::format("{}PassActiveObject", EnumName(track))).SetActive(_pass.Owns(track));
-        GetNode().Require(fmt::format("{}PassLockObject", EnumName(track))).SetActive(!_pass.Owns(track));
+    LevelText().SetText(std::to_string(_pass.Level()));
+    for (int i = 0; Pass::Track track : {Pass::Track::Rare, Pass::Track::Epic}) {
+        GetObject(EnumAt(ActiveMarks::RarePassActiveObject, i)).SetActive(_pass.Owns(track));
+        GetObject(EnumAt(LockMarks::RarePassLockObject, i++)).SetActive(!_pass.Owns(track));
     }
     for (UI_PassItem* row : _rows)
         row->Refresh();
+}
+
+void UI_AccountPassPopup::BindOwnChildren() {
+    BindObject<Objects>();
+    BindText<Texts>();
+}
+
+void UI_SeasonPassPopup::BindOwnChildren() {
+    BindObject<Objects>();
+    BindText<Texts>();
 }
 
 void UI_SeasonPassPopup::Refresh() {
@@ -59,8 +72,10 @@ void UI_SeasonPassPopup::Refresh() {
     if (!level)
         return;
     const int held = Managers::Game().ItemCount(Define::ID_SEASONPASS);
-    GetNode().Require<Label>("SeasonPassExpSliderText").SetText(fmt::format("{} / {}", held, level->PassItemValue));
-    Slider& bar = GetNode().Require<Slider>("SeasonPassExpSliderObject");
+    // Until the first season item, the text keeps what the page says of itself.
+    if (Managers::Game().ItemDictionary.Contains(Define::ID_SEASONPASS))
+        GetText(Texts::SeasonPassExpSliderText).SetText(fmt::format("{} / {}", held, level->PassItemValue));
+    Slider& bar = Get<Slider>(Objects::SeasonPassExpSliderObject);
     bar.SetMaxValue(static_cast<float>(level->PassItemValue));
     bar.SetValue(static_cast<float>(held));
 }

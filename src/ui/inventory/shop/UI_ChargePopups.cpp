@@ -35,33 +35,35 @@ void UI_ChargePopup::OnShow() {
     Refresh();
 }
 
-void UI_ChargePopup::BindOffer(std::string_view button, const Offer& offer) {
-    Node& node = GetNode().Require(button);
-    node.Parent()->Require<Label>("AmountText").SetText(fmt::format("+{}", offer.Amount()));
-    if (!offer.NeedsAd)
-        node.Require<Label>("PriceText").SetText(std::to_string(offer.DiaPrice));
-    ClickEvent(node, Press::Shrinks).Subscribe(this, [this, &offer] {
+void UI_ChargePopup::BindOffer(Node& button, Label& amount, Label* price, const Offer& offer) {
+    amount.SetText(fmt::format("+{}", offer.Amount()));
+    if (price)
+        price->SetText(std::to_string(offer.DiaPrice));
+    ClickEvent(button, Press::Shrinks).Subscribe(this, [this, &offer] {
         Managers::Sound().PlayButtonClick();
         offer.Take(*this, [this] { Refresh(); });
     });
 }
 
-void UI_ChargePopup::ShowOffer(std::string_view button, std::string_view remainingLabel, const Offer& offer) {
+void UI_ChargePopup::ShowOffer(Image& button, Label& remaining, std::string_view remainingName, const Offer& offer) {
     const char* ready = offer.NeedsAd ? "Button_Blue" : "Button_Gold";
-    GetNode().Require<Image>(button).SetSprite(offer.IsAvailable() ? ready : "Button_Grey");
-    ShowUsesLeft(remainingLabel, offer);
+    button.SetSprite(offer.IsAvailable() ? ready : "Button_Grey");
+    ShowUsesLeft(remaining, remainingName, offer);
 }
 
-void UI_ChargePopup::ShowUsesLeft(std::string_view label, const Offer& offer) {
-    const std::string caption = Managers::GetText(fmt::format("{}_{}", GetNode().Name(), label));
-    GetNode().Require<Label>(label).SetText(fmt::format("{} : {}", caption, offer.UsesLeft()));
+void UI_ChargePopup::ShowUsesLeft(Label& label, std::string_view labelName, const Offer& offer) {
+    const std::string caption = Managers::GetText(fmt::format("{}_{}", GetNode().Name(), labelName));
+    label.SetText(fmt::format("{} : {}", caption, offer.UsesLeft()));
 }
 
 bool UI_StaminaChargePopup::Init() {
     if (!UI_ChargePopup::Init())
         return false;
-    BindOffer("BuyDiaButton", STAMINA_FOR_DIA);
-    BindOffer("BuyADButton", STAMINA_FOR_AD);
+    BindButton<Buttons>();
+    BindText<Texts>();
+    BindOffer(GetObject(Buttons::BuyDiaButton), GetText(Texts::DiaAmountText), &GetText(Texts::PriceText),
+              STAMINA_FOR_DIA);
+    BindOffer(GetObject(Buttons::BuyADButton), GetText(Texts::ADAmountText), nullptr, STAMINA_FOR_AD);
     return true;
 }
 
@@ -71,12 +73,15 @@ void UI_StaminaChargePopup::OnShow() {
 }
 
 void UI_StaminaChargePopup::Refresh() {
-    ShowOffer("BuyDiaButton", "DiaRemainingValueText", STAMINA_FOR_DIA);
-    ShowOffer("BuyADButton", "ADRemainingValueText", STAMINA_FOR_AD);
+    using enum Texts;
+    ShowOffer(GetImage(Buttons::BuyDiaButton), GetText(DiaRemainingValueText), EnumName(DiaRemainingValueText),
+              STAMINA_FOR_DIA);
+    ShowOffer(GetImage(Buttons::BuyADButton), GetText(ADRemainingValueText), EnumName(ADRemainingValueText),
+              STAMINA_FOR_AD);
 }
 
 Routine UI_StaminaChargePopup::CoTimeCheck() {
-    Label& countdown = GetNode().Require<Label>("ChargeInfoValueText");
+    Label& countdown = GetText(Texts::ChargeInfoValueText);
     while (true) {
         const int seconds = std::max(0, static_cast<int>(Managers::Time().StaminaTime()));
         countdown.SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
@@ -87,11 +92,15 @@ Routine UI_StaminaChargePopup::CoTimeCheck() {
 bool UI_DiaChargePopup::Init() {
     if (!UI_ChargePopup::Init())
         return false;
-    BindOffer("BuyADButton", DIA_FOR_AD);
+    BindButton<Buttons>();
+    BindText<Texts>();
+    BindOffer(GetObject(Buttons::BuyADButton), GetText(Texts::ADAmountText), nullptr, DIA_FOR_AD);
     return true;
 }
 
 void UI_DiaChargePopup::Refresh() {
-    ShowUsesLeft("UI_DiaChargePopupTitleText", DIA_FOR_AD);
-    ShowOffer("BuyADButton", "ADRemainingValueText", DIA_FOR_AD);
+    using enum Texts;
+    ShowUsesLeft(GetText(UI_DiaChargePopupTitleText), EnumName(UI_DiaChargePopupTitleText), DIA_FOR_AD);
+    ShowOffer(GetImage(Buttons::BuyADButton), GetText(ADRemainingValueText), EnumName(ADRemainingValueText),
+              DIA_FOR_AD);
 }

@@ -23,9 +23,6 @@ public:
     }
 };
 
-REGISTER_COMPONENT(UI_GatchaOpenLight);
-REGISTER_COMPONENT(UI_GachaResultsPopup);
-
 namespace {
 
 constexpr float REVEAL_SECONDS = 2.5f;
@@ -47,6 +44,61 @@ void Play(std::string_view sound) {
 }
 
 } // namespace
+
+// A light that leaps out of the chest for one item, in the colour of its grade.
+class GachaOrbLight : public UI_Base {
+public:
+    bool Init() override {
+        if (!UI_Base::Init())
+            return false;
+        BindImage<Images>();
+        BindObject<Objects>();
+        return true;
+    }
+
+    void Show(EquipmentGrade grade) {
+        for (const Images part : {Images::Glow, Images::Core, Images::Ring})
+            GetImage(part).SetColor(LightOf(grade));
+        GetObject(Objects::Beams).SetActive(grade >= EquipmentGrade::Rare);
+        GetNode().SetActive(true);
+    }
+
+private:
+    NESTED_ENUM(Images, Glow, Core, Ring);
+    NESTED_ENUM(Objects, Beams);
+};
+
+// One drawn item, dealt face down and then turned.
+class GachaResultCard : public UI_Base {
+public:
+    bool Init() override {
+        if (!UI_Base::Init())
+            return false;
+        BindObject<Objects>();
+        BindText<Texts>();
+        BindImage<Images>();
+        return true;
+    }
+
+    // The card itself, which stays hidden until it is dealt.
+    Node& SetInfo(const EquipmentPtr& item) {
+        const EquipmentGrade grade = GradeOf(item);
+        Get<UI_EquipItem>(Objects::UI_EquipItem).SetInfo(item, Define::UI_ItemParentType::GachaResultPopup);
+        GetText(Texts::NameText).SetTextId(item->EquipmentData->NameTextID);
+        GetImage(Images::Beams).SetColor(LightOf(grade).WithAlpha(grade >= EquipmentGrade::Rare ? 1 : 0));
+        return GetObject(Objects::Card);
+    }
+
+private:
+    NESTED_ENUM(Objects, Card, UI_EquipItem);
+    NESTED_ENUM(Texts, NameText);
+    NESTED_ENUM(Images, Beams);
+};
+
+REGISTER_COMPONENT(UI_GatchaOpenLight);
+REGISTER_COMPONENT(GachaOrbLight);
+REGISTER_COMPONENT(GachaResultCard);
+REGISTER_COMPONENT(UI_GachaResultsPopup);
 
 bool UI_GachaResultsPopup::Init() {
     if (!UI_Popup::Init())
@@ -85,10 +137,7 @@ Routine UI_GachaResultsPopup::CoReleaseOrbs() {
     for (size_t i = 0; i < count; ++i) {
         co_await Wait::Seconds(ORB_SECONDS / static_cast<float>(count + 1));
         const EquipmentGrade grade = GradeOf(_items[i]);
-        for (const char* part : {"Glow", "Core", "Ring"})
-            orbs[i]->Require<Image>(part).SetColor(LightOf(grade));
-        orbs[i]->Require("Beams").SetActive(grade >= EquipmentGrade::Rare);
-        orbs[i]->SetActive(true);
+        orbs[i]->Get<GachaOrbLight>()->Show(grade);
         Play(grade >= EquipmentGrade::Epic   ? "Gacha_Epic"
              : grade == EquipmentGrade::Rare ? "Gacha_Rare"
                                              : "Gacha_Item");
@@ -114,12 +163,8 @@ void UI_GachaResultsPopup::OnClickSkipButton() {
 // The card takes its place in the grid at once, and stays hidden until it is dealt.
 Node* UI_GachaResultsPopup::MakeCard(const EquipmentPtr& item) {
     Node* slot = Managers::Resource().Instantiate("GachaResultCard", &GetObject(Objects::ResultsContentScrollObject));
-    const EquipmentGrade grade = GradeOf(item);
     slot->LocalScale = Vec2(_items.size() == 1 ? LONE_CARD_SCALE : 1);
-    slot->Require<UI_EquipItem>("UI_EquipItem").SetInfo(item, Define::UI_ItemParentType::GachaResultPopup);
-    slot->Require<Label>("NameText").SetTextId(item->EquipmentData->NameTextID);
-    slot->Require<Image>("Beams").SetColor(LightOf(grade).WithAlpha(grade >= EquipmentGrade::Rare ? 1 : 0));
-    return &slot->Require("Card");
+    return &slot->Get<GachaResultCard>()->SetInfo(item);
 }
 
 Routine UI_GachaResultsPopup::CoDeal() {

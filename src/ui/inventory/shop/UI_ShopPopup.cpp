@@ -16,39 +16,32 @@ using namespace Define;
 
 namespace {
 
-// Each is the node "<Name>Button". Those with a daily limit also have a "<Name>SoldOutObject".
-constexpr std::pair<std::string_view, Offer> CARDS[] = {
-    {"FreeDia", {.Goods = ID_DIA, .Units = 50, .Counter = &DailyCounters::FreeDiaCount}},
-    {"AdKey", {.Goods = ID_BRONZE_KEY, .NeedsAd = true, .Counter = &DailyCounters::BronzeKeyCountAds}},
-    {"FreeGold", {.Goods = ID_GOLD, .NeedsAd = true, .Counter = &DailyCounters::GoldCountAds}},
-    {"SilverKeyProduct", {.Goods = ID_SILVER_KEY, .DiaPrice = 150}},
-    {"GoldKeyProduct", {.Goods = ID_GOLD_KEY, .DiaPrice = 300}},
-    {"SilverKey10Product", {.Goods = ID_SILVER_KEY, .Units = 10, .DiaPrice = 1400}},
-    {"GoldKey10Product", {.Goods = ID_GOLD_KEY, .Units = 10, .DiaPrice = 2500}},
-    {"Resurrection10", {.Goods = ID_BRONZE_KEY, .Units = 10, .DiaPrice = 2000}},
-    {"FirstGoldProduct", {.Goods = ID_GOLD, .Units = 3, .DiaPrice = 300}},
-    {"SecondGoldProduct", {.Goods = ID_GOLD, .Units = 5, .DiaPrice = 500}},
+// In the order of the cards. The first ones have a daily limit, the others a price.
+constexpr Offer CARDS[] = {
+    {.Goods = ID_DIA, .Units = 50, .Counter = &DailyCounters::FreeDiaCount},
+    {.Goods = ID_BRONZE_KEY, .NeedsAd = true, .Counter = &DailyCounters::BronzeKeyCountAds},
+    {.Goods = ID_GOLD, .NeedsAd = true, .Counter = &DailyCounters::GoldCountAds},
+    {.Goods = ID_SILVER_KEY, .DiaPrice = 150},
+    {.Goods = ID_GOLD_KEY, .DiaPrice = 300},
+    {.Goods = ID_SILVER_KEY, .Units = 10, .DiaPrice = 1400},
+    {.Goods = ID_GOLD_KEY, .Units = 10, .DiaPrice = 2500},
+    {.Goods = ID_BRONZE_KEY, .Units = 10, .DiaPrice = 2000},
+    {.Goods = ID_GOLD, .Units = 3, .DiaPrice = 300},
+    {.Goods = ID_GOLD, .Units = 5, .DiaPrice = 500},
 };
+constexpr int LIMITED_CARDS = 3;
 
 struct Chest {
     GachaType Type;
     int KeyId;
-    std::string_view TenButton;
     // Beside either chest, the advertisement pays a common draw.
     Offer AdDraw;
-
-    std::string NodeName(std::string_view suffix) const { return fmt::format("{}{}", EnumName(Type), suffix); }
 };
 
+// The common chest first.
 constexpr Chest CHESTS[] = {
-    {GachaType::CommonGacha,
-     ID_SILVER_KEY,
-     "TenOpenButton",
-     {.NeedsAd = true, .Counter = &DailyCounters::GachaCountAdsCommon}},
-    {GachaType::AdvancedGacha,
-     ID_GOLD_KEY,
-     "OpenTenButton",
-     {.NeedsAd = true, .Counter = &DailyCounters::GachaCountAdsAnvanced}},
+    {GachaType::CommonGacha, ID_SILVER_KEY, {.NeedsAd = true, .Counter = &DailyCounters::GachaCountAdsCommon}},
+    {GachaType::AdvancedGacha, ID_GOLD_KEY, {.NeedsAd = true, .Counter = &DailyCounters::GachaCountAdsAnvanced}},
 };
 
 constexpr int TEN = 10;
@@ -73,14 +66,26 @@ bool UI_ShopPopup::Init() {
     if (!UI_Popup::Init())
         return false;
     BindObject<Objects>();
-    for (const auto& card : CARDS)
-        BindClick(fmt::format("{}Button", card.first), [this, &card] { OnClickOffer(card.second); });
-    for (const Chest& chest : CHESTS) {
-        BindClick(chest.NodeName("OpenButton"), [this, &chest] { OnClickOpen(chest.Type, chest.KeyId, 1); });
-        BindClick(chest.NodeName(chest.TenButton), [this, &chest] { OnClickOpen(chest.Type, chest.KeyId, TEN); });
-        BindClick("AD" + chest.NodeName("OpenButton"), [this, &chest] { OnClickOffer(chest.AdDraw); });
-        BindClick(chest.NodeName("ListButton"), [&chest] {
-            if (auto* list = Managers::UI().ShowPopupUI<UI_GachaListPopup>())
+    BindButton<CardButtons>();
+    BindText<CardAmounts>();
+    BindObject<CardSoldOuts>();
+    BindText<CardPrices>();
+    BindButton<ChestButtons>();
+    BindButton<ChestTenButtons>();
+    BindButton<ChestAdButtons>();
+    BindButton<ChestListButtons>();
+    BindText<ChestCosts>();
+    BindText<ChestTenCosts>();
+    for (int i = 0; const Offer& card : CARDS)
+        BindClick(EnumAt(CardButtons::FreeDiaButton, i++), [this, &card] { OnClickOffer(card); });
+    for (int i = 0; const Chest& chest : CHESTS) {
+        BindClick(EnumAt(ChestButtons::CommonGachaOpenButton, i),
+                  [this, &chest] { OnClickOpen(chest.Type, chest.KeyId, 1); });
+        BindClick(EnumAt(ChestTenButtons::CommonGachaTenOpenButton, i),
+                  [this, &chest] { OnClickOpen(chest.Type, chest.KeyId, TEN); });
+        BindClick(EnumAt(ChestAdButtons::ADCommonGachaOpenButton, i), [this, &chest] { OnClickOffer(chest.AdDraw); });
+        BindClick(EnumAt(ChestListButtons::CommonGachaListButton, i++), [this, &chest] {
+            if (UI_GachaListPopup* list = GachaListPopupUI())
                 list->SetInfo(chest.Type);
         });
     }
@@ -88,11 +93,18 @@ bool UI_ShopPopup::Init() {
     return true;
 }
 
-void UI_ShopPopup::BindClick(std::string_view button, std::function<void()> action) {
-    ClickEvent(GetNode().Require(button), Press::Shrinks).Subscribe(this, [action = std::move(action)] {
+template <class E>
+void UI_ShopPopup::BindClick(E button, std::function<void()> action) {
+    BindEvent(button, [action = std::move(action)] {
         Managers::Sound().PlayButtonClick();
         action();
     });
+}
+
+UI_GachaListPopup* UI_ShopPopup::GachaListPopupUI() {
+    if (!_gachaListPopupUI)
+        _gachaListPopupUI = Managers::UI().ShowPopupUI<UI_GachaListPopup>();
+    return _gachaListPopupUI.Get();
 }
 
 void UI_ShopPopup::OnShow() {
@@ -100,20 +112,21 @@ void UI_ShopPopup::OnShow() {
 }
 
 void UI_ShopPopup::Refresh() {
-    Node& root = GetNode();
-    for (const auto& [name, offer] : CARDS) {
-        Node& card = root.Require(fmt::format("{}Button", name));
-        card.Require<Label>("AmountText").SetText(fmt::format("x{}", offer.Amount()));
-        if (offer.Counter)
-            card.Require(fmt::format("{}SoldOutObject", name)).SetActive(offer.IsSoldOut());
+    for (int i = 0; const Offer& offer : CARDS) {
+        GetText(EnumAt(CardAmounts::FreeDiaAmountText, i)).SetText(fmt::format("x{}", offer.Amount()));
+        if (i < LIMITED_CARDS)
+            GetObject(EnumAt(CardSoldOuts::FreeDiaSoldOutObject, i)).SetActive(offer.IsSoldOut());
         else
-            ShowCost(card.Require<Label>("PriceText"), std::to_string(offer.DiaPrice), offer.IsAffordable());
+            ShowCost(GetText(EnumAt(CardPrices::SilverKeyProductPriceText, i - LIMITED_CARDS)),
+                     std::to_string(offer.DiaPrice), offer.IsAffordable());
+        ++i;
     }
-    for (const Chest& chest : CHESTS) {
+    for (int i = 0; const Chest& chest : CHESTS) {
         const int keys = Managers::Game().ItemCount(chest.KeyId);
-        for (const auto& [label, count] : {std::pair("CostValueText", 1), {"TenCostValueText", TEN}})
-            ShowCost(root.Require<Label>(chest.NodeName(label)), fmt::format("{}/{}", keys, count), keys >= count);
-        root.Require("AD" + chest.NodeName("OpenButton")).SetActive(!chest.AdDraw.IsSoldOut());
+        ShowCost(GetText(EnumAt(ChestCosts::CommonGachaCostValueText, i)), fmt::format("{}/1", keys), keys >= 1);
+        ShowCost(GetText(EnumAt(ChestTenCosts::CommonGachaTenCostValueText, i)), fmt::format("{}/{}", keys, TEN),
+                 keys >= TEN);
+        GetObject(EnumAt(ChestAdButtons::ADCommonGachaOpenButton, i++)).SetActive(!chest.AdDraw.IsSoldOut());
     }
 }
 

@@ -68,3 +68,42 @@ TEST_F(MergeSlotsTest, APlanUsesEachItemOnceAndLeavesWornAndLevelledOnes) {
     Tables().EquipDataDic["N00304"].MergeEquipment1 = "Epic1";
     EXPECT_EQ(MergeSlots::Plan(items, 30).size(), 1u) << "what lies above Epic is merged by hand only";
 }
+
+TEST_F(MergeSlotsTest, TheLockMarksFollowTheColumnsStillToBeFilled) {
+    SetRecipe("N00302", MergeEquipmentType::Grade, "Rare", MergeEquipmentType::Grade, "Rare");
+    const EquipmentPtr rare = Item("N00303");
+    const EquipmentPtr common = Item("N00301");
+    const EquipmentPtr gloves = Item("N10103");
+    const EquipmentPtr worn = Item("N00303", 1, true);
+    const EquipmentPtr levelled = Item("N00303", 2);
+
+    MergeSlots slots;
+    EXPECT_FALSE(slots.IsLocked(*gloves)) << "nothing is locked without a base";
+    slots.Base = Item("N00302");
+    struct Case {
+        const char* Name;
+        const EquipmentPtr& Item;
+        bool BeforeCosts;
+        bool AfterFirst;
+    };
+    const Case cases[] = {
+        {"a same-part rare item", rare, false, false},  {"a same-part common item", common, true, true},
+        {"other gloves", gloves, true, true},           {"a worn rare item", worn, true, true},
+        {"a levelled rare item", levelled, true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slots.IsLocked(*c.Item), c.BeforeCosts) << c.Name;
+    ASSERT_TRUE(slots.Offer(Item("N00303")));
+    for (const Case& c : cases)
+        EXPECT_EQ(slots.IsLocked(*c.Item), c.AfterFirst) << c.Name;
+    ASSERT_TRUE(slots.Offer(Item("N00303")));
+    for (const Case& c : cases)
+        EXPECT_TRUE(slots.IsLocked(*c.Item)) << c.Name << ", once both costs are chosen";
+
+    // With one cost only, a worn item of the right code is not marked, though it cannot be taken.
+    SetRecipe("N00302", MergeEquipmentType::ItemCode, "N00303", MergeEquipmentType::None, "None");
+    slots.Costs = {};
+    EXPECT_FALSE(slots.IsLocked(*worn));
+    EXPECT_FALSE(slots.Accepts(worn));
+    EXPECT_EQ(slots.CostCount(), 1);
+}
