@@ -41,6 +41,7 @@ TEST_F(ProgressionTest, TheSeasonLevelFollowsPassItemsToTheLastRow) {
 }
 
 TEST_F(ProgressionTest, OnlyMainWinsMoveOnAndTheLastStageStays) {
+    Game().GameUserUuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
     Game().StageBattleType = StageType::ChallengeMain;
     Game().SetNextStage().Result();
     EXPECT_EQ(Game().CurrentStage.StageIndex, 1);
@@ -58,6 +59,27 @@ TEST_F(ProgressionTest, OnlyMainWinsMoveOnAndTheLastStageStays) {
     Game().DicStageClearInfo.At(2).isClear = Game().DicStageClearInfo.At(101).isClear = true;
     EXPECT_EQ(Game().GetMaxStageClearIndex(), 2);
     EXPECT_EQ(Game().GetMaxStageClear(), 101);
+}
+
+TEST_F(ProgressionTest, TheGiftBoxWinsBelongToTheAccountsIdNotItsName) {
+    const auto signIn = [](const char* id, const char* name) {
+        Game().GameUserUuid = id;
+        Game().UserName = name;
+        GameRewardCount::Restore();
+        return Game().GameRewardCount;
+    };
+    signIn("0f8fad5b-d9cb-469f-a165-70867728950e", "Ann");
+    Game().GameRewardCount = 3;
+    GameRewardCount::Store();
+
+    EXPECT_EQ(signIn("0f8fad5b-d9cb-469f-a165-70867728950e", "ann"), 3);
+    EXPECT_EQ(signIn("0F8FAD5B-D9CB-469F-A165-70867728950E", "Ann"), 3);
+    EXPECT_EQ(signIn("7c9e6679-7425-40de-944b-e07fc1f90ae7", "Ann"), 0);
+    Game().GameUserUuid.reset();
+    Game().GameRewardCount = 5;
+    GameRewardCount::Store();
+    GameRewardCount::Restore();
+    EXPECT_EQ(Game().GameRewardCount, 0);
 }
 
 TEST_F(ProgressionTest, ACharacterGrowsUpToTheAccountsLevel) {
