@@ -90,10 +90,24 @@ TEST_F(ProgressionTest, ACharacterGrowsUpToTheAccountsLevel) {
     EXPECT_EQ(hero.Level, 3);
     EXPECT_THAT(Stats(), ElementsAre(195, 13, 3));
 
+    // Any count of stars, on a character bound afresh too, has the skill of the last evolution that it reached.
     for (const auto& [stars, slot] : {std::pair(5, 2), {0, 0}, {2, 1}, {6, 3}, {1, 1}, {3, 2}}) {
         hero.SetActiveSkill(stars);
         EXPECT_EQ(hero.ActiveSkillData->DataId, hero.EvolutionActivieSkill[slot]) << stars;
+        Character afresh;
+        afresh.Star = stars;
+        afresh.SetInfo(hero.DataId);
+        EXPECT_EQ(afresh.ActiveSkillData->DataId, hero.EvolutionActivieSkill[slot]) << stars;
     }
+
+    // A level-up works out the stats only.
+    hero.SetActiveSkill(6);
+    hero.Icon = "Kept";
+    Game().UserLevel = 4;
+    hero.LevelUp();
+    EXPECT_EQ(hero.Level, 4);
+    EXPECT_EQ(hero.ActiveSkillData->DataId, hero.EvolutionActivieSkill[3]);
+    EXPECT_EQ(hero.Icon, "Kept");
 }
 
 TEST_F(ProgressionTest, EachUpgradeCountsOnceForWhoeverIsCurrent) {
@@ -126,25 +140,33 @@ TEST_F(ProgressionTest, EachDnaUpgradeGrantsItsSkillOnce) {
     EXPECT_THAT(Errors, testing::Contains("There is no upgrade with the id 4"));
 }
 
-TEST_F(ProgressionTest, AChainShowsItsFirstUnclaimedStep) {
+TEST_F(ProgressionTest, AChainShowsItsGoalThenItsClaimsAndLookingChangesNothing) {
     AchievementManager& achievements = Managers::Achievement();
     const auto shown = [&] {
         const auto* row = achievements.GetProceedingAchievment().at(0);
         return std::pair(row->AchievementID, row->IsCompleted);
     };
+    // A count that passes a goal between two checks still completes it.
     Game().TotalBossKillCount = 11;
     Game().AddLifetimeCount(MissionTarget::BossKill);
     EXPECT_TRUE(Game().Achievements[1].IsCompleted);
+    EXPECT_EQ(shown(), std::pair(3, false));
 
+    Game().TotalBossKillCount = 15;
+    EXPECT_EQ(achievements.GetProgressValue(MissionTarget::BossKill), 15);
+    EXPECT_EQ(shown(), std::pair(3, false));
+    Game().AddLifetimeCount(MissionTarget::BossKill);
     EXPECT_EQ(shown(), std::pair(1, true));
     achievements.RewardedAchievement(1);
     EXPECT_EQ(shown(), std::pair(2, true));
     achievements.RewardedAchievement(2);
-    EXPECT_EQ(shown(), std::pair(3, false));
-    Game().TotalBossKillCount = 15;
     EXPECT_EQ(shown(), std::pair(3, true));
     achievements.RewardedAchievement(3);
     EXPECT_EQ(shown().first, 3);
+
+    Game().DicMission.Erase(MissionTarget::StageEnter);
+    EXPECT_EQ(achievements.GetProgressValue(MissionTarget::StageEnter), 0);
+    EXPECT_EQ(Game().DicMission.Find(MissionTarget::StageEnter), nullptr);
 
     Game().Achievements.push_back({{.MissionTarget = MissionTarget::Login}, 4});
     EXPECT_EQ(achievements.GetNextAchievment(3), nullptr);
