@@ -117,7 +117,16 @@ void UIManager::SetIsActiveSoulShop(bool isActive) {
 }
 
 void UIManager::RefreshAllOpenUIPanelsFonts() {
-    World::Get<Localization>().Set(Managers::GetText, Managers::GetFont());
+    // The words of the open screens change as each fills its texts again; only their fonts change at once.
+    World::Get<Localization>().SetCurrentFont(Managers::GetFont());
+    if (_sceneUI)
+        _sceneUI->RefreshTextFonts();
+    for (auto stacked = _popupStack.rbegin(); stacked != _popupStack.rend(); ++stacked)
+        if (stacked->Popup)
+            stacked->Popup->RefreshTextFonts();
+    for (auto toast = _toastStack.rbegin(); toast != _toastStack.rend(); ++toast)
+        if (*toast)
+            (*toast)->RefreshTextFonts();
 }
 
 void UIManager::Clear() {
