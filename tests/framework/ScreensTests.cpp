@@ -9,6 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
 #include "framework/Extension.h"
 #include "framework/Managers.h"
@@ -16,6 +18,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/scenes/SceneManagerEx.h"
 #include "framework/ui/UIManager.h"
+#include "playtest/BattleStaging.h"
 #include "playtest/Playtest.h"
 
 #include <gmock/gmock.h>
@@ -66,8 +69,8 @@ struct Screens : testing::Test {
         AddTemplate("LobbyScene", "<PlainLobby/>");
         AddTemplate("SceneChangeAnimation_In", "<Node/>");
         AddTemplate("LoadingManager",
-                    "<Node><Node name='LoadingObject'><Slider name='GameLoadingSlider'/>"
-                    "<Label name='GamneLoadingProgressText'/><Label name='VersionValueText'/></Node></Node>");
+                    "<Node><Node name='LoadingObject'><Node name='ContentObject'><Slider name='GameLoadingSlider'/>"
+                    "<Label name='GamneLoadingProgressText'/></Node><Label name='VersionValueText'/></Node></Node>");
         World::Get<AssetStore>().AddBytes({.key = "Font", .type = "font"}, R"({"families":["Noto Sans"]})");
     }
 
@@ -207,6 +210,22 @@ TEST_F(Screens, ASceneChangeLeavesLoadsAndHappensOnce) {
     EXPECT_FALSE(Managers::Scene().IsChangingScene() || TheWorld.FindNode("LoadingObject"));
 }
 
+TEST_F(Screens, ALoadingScreenWithoutItsPartsSaysSoAndTheSceneStillChanges) {
+    AddTemplate("LoadingManager", "<Node/>");
+    const LogLines lines;
+    World::Get<SceneLoader>().Load("LobbyScene");
+    RunFrame();
+    const Handle<BaseScene> first = Managers::Scene().CurrentScene();
+    Managers::Scene().LoadScene(Define::Scene::LobbyScene);
+    RunSeconds(3);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Managers::Scene().CurrentScene());
+    EXPECT_FALSE(Managers::Scene().IsChangingScene());
+    EXPECT_THAT(lines, testing::IsSupersetOf(
+                           {"LoadingManager: loadingPanel is null.", "LoadingManager: progressBar is null.",
+                            "LoadingManager: progressText is null.", "LoadingManager.Show: loadingPanel is null."}));
+}
+
 TEST(SceneChanges, TheGameStartsInTheDownloadSceneAndEachSceneComesBehindTheLoadingScreenWithItsMusic) {
     Playtest game;
     const auto scene = [] { return World::Get<SceneLoader>().ActiveScene(); };
@@ -225,4 +244,26 @@ TEST(SceneChanges, TheGameStartsInTheDownloadSceneAndEachSceneComesBehindTheLoad
     game.WaitFor("PauseButton");
     EXPECT_FALSE(Playtest::Find("LoadingObject"));
     EXPECT_EQ(music(), "Bgm_Game");
+}
+
+TEST(BattleScreens, APopupLiesAboveTheBattleDisplaySoThatNoneOfItsButtonsCanBeTappedThroughIt) {
+    Playtest game{{.Scene = ""}};
+    BattleStaging::Start(game, 1);
+    BattleStaging::Calm();
+    game.WaitUntilGone("SceneChangeAnimation_Out");
+    const Canvas& display = *game.WaitFor("UI_GameScene").Get<Canvas>();
+    game.Tap("TotalDamageButton");
+    UI_Popup* statistics = Managers::UI().TopShownPopup();
+    ASSERT_TRUE(statistics);
+    EXPECT_GT(statistics->GetNode().Get<Canvas>()->SortOrder, display.SortOrder);
+
+    for (const char* button : {"PauseButton", "GuideButton", "TotalDamageButton"}) {
+        const Vec2 place = RectTransform::Of(*Playtest::Find(button)).ScreenRect().Center();
+        const Node* hit = World::Get<PointerRouter>().HitTest(place);
+        EXPECT_TRUE(hit && hit->IsInside(statistics->GetNode())) << button;
+    }
+    game.TapPixel(RectTransform::Of(*Playtest::Find("PauseButton")).ScreenRect().Center());
+    game.Run(0.5f);
+    EXPECT_LE(Managers::UI().GetPopupCount(), 1);
+    EXPECT_EQ(Playtest::Find("UI_PausePopup"), nullptr);
 }
