@@ -134,8 +134,6 @@ void UIManager::Clear() {
     CloseAllPopupUI();
     Clock::SetTimeScale(1);
     _sceneUI = nullptr;
-    // Left to drift, the counter would in time lift ordinary popups above those whose order is fixed.
-    _order = FIRST_POPUP_ORDER;
 }
 
 Node* UIManager::MakeNode(const std::string& key, Node* parent, bool pooling) {
