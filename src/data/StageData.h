@@ -20,6 +20,8 @@ struct WaveData {
     std::vector<int> BossId;
     // The wave's length in seconds.
     float RemainsTime = 0;
+    // Kept with the row for the server; the battle goes by the monster lists.
+    Define::WaveType WaveType{};
     // The chance that a monster is the first of MonsterId; the others share the rest evenly.
     float FirstMonsterSpawnRate = 0;
     float HpIncreaseRate = 0;
@@ -31,7 +33,7 @@ struct WaveData {
     float YellowGemDropRate = 0;
     std::vector<int> EliteDropItemId;
 
-    FIELDS(StageIndex, WaveIndex, SpawnInterval, OnceSpawnCount, MonsterId, EleteId, BossId, RemainsTime,
+    FIELDS(StageIndex, WaveIndex, SpawnInterval, OnceSpawnCount, MonsterId, EleteId, BossId, RemainsTime, WaveType,
            FirstMonsterSpawnRate, HpIncreaseRate, nonDropRate, SmallGemDropRate, GreenGemDropRate, BlueGemDropRate,
            YellowGemDropRate, EliteDropItemId);
 };
@@ -45,6 +47,8 @@ struct StageBase {
     int StageLevel = 1;
     Define::StageType StageType{};
     std::string MapName;
+    // Kept with the row for the server; no rule reads it.
+    int StageSkill = 0;
     int ClearReward_Dia = 0;
     int ClearReward_Gold = 0;
     int ClearReward_Exp = 0;
@@ -68,20 +72,24 @@ struct StageData : StageBase {
     // The challenges offered from this stage: three main ones, and a super one if its index is above 0.
     std::vector<int> StageChallengeMain;
     int StageChallengeSuper = 0;
+    // The challenges' clear reward, which a main stage carries unread so that its row is whole on the server.
+    int StageClearRewardItemId = 0;
+    int StageClearRewardItemValue = 0;
 
-    FIELDS(StageIndex, StageName, StageLevel, StageType, MapName, ClearReward_Dia, ClearReward_Gold, ClearReward_Exp,
-           StageImage, AppearingMonsters, WaveArray, FirstWaveCountValue, SecondWaveCountValue, ThirdWaveCountValue,
-           FirstWaveClearRewardItemId, SecondWaveClearRewardItemId, ThirdWaveClearRewardItemId,
-           FirstWaveClearRewardItemValue, SecondWaveClearRewardItemValue, ThirdWaveClearRewardItemValue,
-           StageChallengeMain, StageChallengeSuper);
+    FIELDS(StageIndex, StageName, StageLevel, StageType, MapName, StageSkill, StageClearRewardItemId,
+           StageClearRewardItemValue, ClearReward_Dia, ClearReward_Gold, ClearReward_Exp, StageImage, AppearingMonsters,
+           WaveArray, FirstWaveCountValue, SecondWaveCountValue, ThirdWaveCountValue, FirstWaveClearRewardItemId,
+           SecondWaveClearRewardItemId, ThirdWaveClearRewardItemId, FirstWaveClearRewardItemValue,
+           SecondWaveClearRewardItemValue, ThirdWaveClearRewardItemValue, StageChallengeMain, StageChallengeSuper);
 };
 
 struct StageChallengeMainData : StageBase {
     int StageClearRewardItemId = 0;
     int StageClearRewardItemValue = 0;
 
-    FIELDS(StageIndex, StageName, StageLevel, StageType, MapName, ClearReward_Dia, ClearReward_Gold, ClearReward_Exp,
-           StageImage, AppearingMonsters, WaveArray, StageClearRewardItemId, StageClearRewardItemValue);
+    FIELDS(StageIndex, StageName, StageLevel, StageType, MapName, StageSkill, StageClearRewardItemId,
+           StageClearRewardItemValue, ClearReward_Dia, ClearReward_Gold, ClearReward_Exp, StageImage, AppearingMonsters,
+           WaveArray);
 };
 
 struct StageChallengeSuperData : StageBase {
@@ -89,8 +97,9 @@ struct StageChallengeSuperData : StageBase {
     std::vector<int> StageClearRewardItemId;
     std::vector<int> StageClearRewardItemValue;
 
-    FIELDS(StageIndex, StageName, StageLevel, StageType, MapName, ClearReward_Dia, ClearReward_Gold, ClearReward_Exp,
-           StageImage, AppearingMonsters, WaveArray, StageClearRewardItemId, StageClearRewardItemValue);
+    FIELDS(StageIndex, StageName, StageLevel, StageType, MapName, StageSkill, StageClearRewardItemId,
+           StageClearRewardItemValue, ClearReward_Dia, ClearReward_Gold, ClearReward_Exp, StageImage, AppearingMonsters,
+           WaveArray);
 };
 
 // A kind of item that lies in the arena.

@@ -3,6 +3,7 @@
 #include "battle/ObjectManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/TextField.h"
 #include "framework/AnalyticsManager.h"
 #include "framework/SoundManager.h"
@@ -65,7 +66,8 @@ void Start(Hub& hub) {
     hub.Web.Init();
     hub.WebView = &CreatePersistent("WebViewManager").Add<WebViewManager>();
     hub.WebView->Init();
-    Managers::InitializeLanguage();
+    // The language itself is the device's from each new game on (GameManager::Init).
+    World::Get<Localization>().Set(Managers::GetText, nullptr);
     ConnectClipboard();
     hub.Ads.Init();
 }

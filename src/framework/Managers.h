@@ -58,9 +58,11 @@ public:
     static const std::optional<std::string>& Jwt();
     static void SetJwt(std::optional<std::string> token);
 
+    // The language lives in memory only. Setting it gives the open screens' bound texts its font at once; their words
+    // follow as each screen fills them again.
     static Define::ELanguage Language();
     static void SetLanguage(Define::ELanguage language);
-    // Takes the device's language.
+    // Takes the device's language. Each new game does, so a language chosen in the game lasts until the next title.
     static void InitializeLanguage();
 
     // The text in the current language. A missing id is logged and gives the empty text, never the id.

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/text/Font.h"
+#include "engine/widgets/Localization.h"
 #include "framework/Managers.h"
 #include "framework/resources/ResourceManager.h"
 #include "platform/Device.h"
@@ -29,6 +30,8 @@ std::string_view FontKey(Define::ELanguage language) {
 void Managers::InitializeLanguage() {
     const std::string_view device = EnumName(World::Get<Device>().Language());
     SetLanguage(ParseEnum<Define::ELanguage>(device).value_or(Define::ELanguage::English));
+    // At start-up nothing has been filled by code yet, so whatever is in sight follows the device at once.
+    World::Get<Localization>().Set(GetText, GetFont());
     Log::Info("[LanguageManager] 기기 언어: {0}, 설정된 언어: {1}", device, EnumName(Language()));
 }
 

@@ -5,6 +5,8 @@
 #include "state/SignedIn.h"
 #include "state/TimeManager.h"
 
+#include <algorithm>
+
 using Define::MissionTarget;
 
 namespace {
@@ -47,11 +49,6 @@ bool AchievementManager::Complete(Data::AchievementData& row) {
     return true;
 }
 
-void AchievementManager::CheckAll() {
-    for (const MissionTarget target : EnumValues<MissionTarget>())
-        Check(target);
-}
-
 int AchievementManager::GetProgressValue(MissionTarget missionTarget) const {
     GameManager& game = Managers::Game();
     if (const int* counter = game.LifetimeCounter(missionTarget))
@@ -63,21 +60,32 @@ int AchievementManager::GetProgressValue(MissionTarget missionTarget) const {
     case MissionTarget::EquipmentLevelUp:
     case MissionTarget::EquipmentMerge:
     case MissionTarget::GachaOpen:
-    case MissionTarget::ADWatchIng: return game.DicMission[missionTarget].Progress;
+    case MissionTarget::ADWatchIng: {
+        const auto* mission = game.DicMission.Find(missionTarget);
+        return mission ? mission->Progress : 0;
+    }
     default: return 0;
     }
 }
 
 std::vector<Data::AchievementData*> AchievementManager::GetProceedingAchievment() {
-    CheckAll();
     std::vector<Data::AchievementData*> shown;
+    auto& rows = Managers::Game().Achievements;
     for (const MissionTarget target : EnumValues<MissionTarget>()) {
-        Data::AchievementData* step = nullptr;
-        for (auto& row : Managers::Game().Achievements)
-            if (row.MissionTarget == target && (!step || step->IsRewarded))
-                step = &row;
-        if (step)
-            shown.push_back(step);
+        std::vector<Data::AchievementData*> chain;
+        for (auto& row : rows)
+            if (row.MissionTarget == target)
+                chain.push_back(&row);
+        if (chain.empty())
+            continue;
+        const auto first = [&](auto&& isShown) {
+            const auto found = std::ranges::find_if(chain, isShown);
+            return found == chain.end() ? nullptr : *found;
+        };
+        Data::AchievementData* step = first([](const auto* row) { return !row->IsCompleted; });
+        if (!step)
+            step = first([](const auto* row) { return !row->IsRewarded; });
+        shown.push_back(step ? step : chain.back());
     }
     return shown;
 }

@@ -12,13 +12,12 @@ public:
 
     // Completes every row of that target whose goal has been reached or passed, and saves if there was one.
     void Check(Define::MissionTarget target);
-    // The same for every target.
-    void CheckAll();
     // Completes that row, whatever its counter says, and saves.
     void CompleteAchievement(int dataId);
+    // Neither this nor the list below changes the rows or saves.
     int GetProgressValue(Define::MissionTarget missionTarget) const;
 
-    // After a CheckAll, one row of each chain: its first that is not claimed, or else its last.
+    // One row of each chain: the goal being worked on, else the first reward waiting to be claimed, else the last.
     std::vector<Data::AchievementData*> GetProceedingAchievment();
     // The next step of the same chain; null if there is none or it has been claimed.
     Data::AchievementData* GetNextAchievment(int dataId);

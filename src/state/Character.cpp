@@ -7,24 +7,28 @@
 #include "state/UserUpgradeManager.h"
 
 void Character::SetInfo(int key) {
-    Data = Managers::Data().CreatureDic.At(key);
-    Managers::UserUpgrade().UserUpgradeToPlayer(Data);
     DataId = key;
+    DeriveStats();
     Icon = Data.IconLabel;
-
-    const auto level = static_cast<float>(Level);
-    MaxHp = WholePart((Data.MaxHp + Data.MaxHpBonus * level) * Data.HpRate);
-    Atk = WholePart(Data.Atk + Data.AtkBonus * level * Data.AtkRate);
-    Def = WholePart(Data.Def);
-    MoveSpeed = Data.MoveSpeed * Data.MoveSpeedRate;
-
     LevelSupportSkill = Data.LevelPassiveSkill;
     EvolutionSupportSkill = Data.EvolutionPassiveSkill;
     EvolutionActivieSkill = Data.EvolutionActiveSkill;
     SetActiveSkill(Star);
 }
 
+void Character::DeriveStats() {
+    Data = Managers::Data().CreatureDic.At(DataId);
+    Managers::UserUpgrade().UserUpgradeToPlayer(Data);
+    const auto level = static_cast<float>(Level);
+    MaxHp = WholePart((Data.MaxHp + Data.MaxHpBonus * level) * Data.HpRate);
+    Atk = WholePart(Data.Atk + Data.AtkBonus * level * Data.AtkRate);
+    Def = WholePart(Data.Def);
+    MoveSpeed = Data.MoveSpeed * Data.MoveSpeedRate;
+}
+
 void Character::SetActiveSkill(int star) {
+    // Every count of stars has the skill of the last evolution reached, so that a character bound afresh from its
+    // stars alone, as the server's records give it, has its skill too.
     const size_t slot = star >= 6 ? 3 : star >= 3 ? 2 : star >= 1 ? 1 : 0;
     const auto& skills = Data.EvolutionActiveSkill;
     const auto* row = slot < skills.size() ? Managers::Data().SkillDic.Find(skills[slot]) : nullptr;
@@ -35,7 +39,8 @@ void Character::LevelUp() {
     if (Level >= Managers::Game().UserLevel)
         return;
     ++Level;
-    SetInfo(DataId);
+    // Only the stats follow the level; the icon and the skills stay as they were bound.
+    DeriveStats();
     Managers::Game().SaveGame();
     if (WebManager* web = WebIfSignedIn())
         web->CharacterUpdateFromWebServerDB(*this);

@@ -42,4 +42,8 @@ public:
 
     FIELDS(Data, DataId, Level, MaxHp, Atk, Def, Icon, TotalExp, MoveSpeed, LevelSupportSkill, EvolutionSupportSkill,
            EvolutionActivieSkill, ActiveSkillData, isCurrentCharacter, isActivityCharacter, Star);
+
+private:
+    // The row again, and the stats of the current level.
+    void DeriveStats();
 };

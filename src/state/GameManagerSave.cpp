@@ -60,6 +60,7 @@ void AddClaimRecords(Records& records, const Levels& levels) {
 } // namespace
 
 void GameManager::Init() {
+    Managers::InitializeLanguage();
     if (!LoadGame())
         StartNewGame();
 }

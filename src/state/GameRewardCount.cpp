@@ -8,19 +8,24 @@
 
 namespace {
 
-// A name is as typed on its first day, and in lower case ever after.
-std::string PreferenceKey() {
-    return "GameRewardCount." + Unicode::ToLower(Managers::Game().UserName);
+// Kept under the account's id: a name may be normalised by the server or taken again by a new account, an id never.
+std::optional<std::string> PreferenceKey() {
+    const auto& id = Managers::Game().GameUserUuid;
+    if (!id || id->empty())
+        return std::nullopt;
+    return "GameRewardCount." + Unicode::ToLower(*id);
 }
 
 } // namespace
 
 void GameRewardCount::Store() {
+    const auto key = PreferenceKey();
     Preferences& preferences = World::Get<Preferences>();
-    if (preferences.GetInt(PreferenceKey()) != Managers::Game().GameRewardCount)
-        preferences.SetInt(PreferenceKey(), Managers::Game().GameRewardCount);
+    if (key && preferences.GetInt(*key) != Managers::Game().GameRewardCount)
+        preferences.SetInt(*key, Managers::Game().GameRewardCount);
 }
 
 void GameRewardCount::Restore() {
-    Managers::Game().GameRewardCount = World::Get<Preferences>().GetInt(PreferenceKey());
+    const auto key = PreferenceKey();
+    Managers::Game().GameRewardCount = key ? World::Get<Preferences>().GetInt(*key) : 0;
 }

@@ -92,11 +92,11 @@ Routine TimeManager::CoTick() {
 }
 
 void TimeManager::Tick(int64_t second) {
-    const float countdown = StaminaTime() - 1;
-    SetStaminaTime(countdown > 0 ? countdown : STAMINA_RECHARGE_INTERVAL);
-    // A point that falls due between the sign-in and the lobby must not wipe out those of the time away.
-    if (countdown <= 0)
-        RechargeStamina(std::max(PointsDue(), 1));
+    SetStaminaTime(StaminaTime() - 1);
+    if (StaminaTime() <= 0) {
+        RechargeStamina(1);
+        SetStaminaTime(STAMINA_RECHARGE_INTERVAL);
+    }
     if (second % SECONDS_PER_DAY_CHECK == 0)
         CheckAttendance();
 }
@@ -158,13 +158,10 @@ void TimeManager::RechargeStamina(int count) {
     GameManager& game = Managers::Game();
     if (game.Stamina() >= MAX_STAMINA)
         return;
-    game.AddStamina(std::min(count, MAX_STAMINA - game.Stamina()));
+    game.AddStamina(count);
     SetLastGeneratedStaminaTime(WallClock::Now());
-    if (WebManager* web = WebIfSignedIn()) {
+    if (WebManager* web = WebIfSignedIn())
         web->LastTimeUpdateFromWebServerDB_LastGeneratedStaminaTime();
-        // With only the time on the server, a crash would lose the points that it stands for.
-        web->UserBasicUpdateFromWebServer();
-    }
 }
 
 void TimeManager::RestartRecharge() {
@@ -179,7 +176,8 @@ int TimeManager::PointsDue() const {
 }
 
 void TimeManager::CalcOfflineStamina() {
-    if (const int points = PointsDue(); points > 0)
+    const int stamina = Managers::Game().Stamina();
+    if (const int points = std::min(PointsDue(), std::max(MAX_STAMINA - stamina, 0)); points > 0)
         RechargeStamina(points);
     SetStaminaTime(static_cast<float>(std::max(RECHARGE_INTERVAL - TimeSinceLastStamina(), 0s).count()));
 }

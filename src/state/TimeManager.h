@@ -44,7 +44,7 @@ public:
     // The preferences are the device's. A new account starts on day 1 and from now, whoever played here before.
     void StartNewAccount();
 
-    // Stops at full stamina, where nothing happens at all.
+    // Adds the points below full stamina, where nothing happens at all. Callers keep the total within the maximum.
     void RechargeStamina(int count = 1);
     // The wait for the next point begins now, so that the time spent at full stamina earns nothing.
     void RestartRecharge();

@@ -68,11 +68,13 @@ TEST_F(Scripts, EveryCheckCanFailAndNamesItsLine) {
         EXPECT_THAT(Failure(script), testing::HasSubstr(message));
 }
 
-TEST_F(Scripts, AnErrorLineFailsUnlessItIsAllowed) {
+TEST_F(Scripts, AnErrorLineFailsUnlessItIsAllowedAndSoDoesAChildThatFailedToBind) {
     Log::Error("the roof leaks");
     EXPECT_THAT(Failure("run 0"), testing::HasSubstr("the roof leaks"));
     Log::Error("the roof leaks");
     EXPECT_EQ(Failure("allow roof\nrun 0"), "");
+    Log::Info("Failed to bind(Roof)");
+    EXPECT_THAT(Failure("run 0"), testing::HasSubstr("Failed to bind(Roof)"));
 }
 
 TEST(Pictures, AreUprightAndBlendPlainAndAdditiveColours) {

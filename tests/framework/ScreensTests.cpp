@@ -8,6 +8,9 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
 #include "framework/Extension.h"
 #include "framework/Managers.h"
@@ -15,6 +18,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/scenes/SceneManagerEx.h"
 #include "framework/ui/UIManager.h"
+#include "playtest/BattleStaging.h"
 #include "playtest/Playtest.h"
 
 #include <gmock/gmock.h>
@@ -25,14 +29,27 @@ using testing::HasSubstr;
 namespace {
 
 struct BrokenPopup : UI_Popup {
-    NESTED_ENUM(Objects, Present, Absent);
+    NESTED_ENUM(Objects, Present, Hidden, Absent);
+    NESTED_ENUM(Texts, Shown, Inside, Absent);
 
     bool Init() override {
         if (!UI_Popup::Init())
             return false;
         BindObject<Objects>();
+        BindText<Texts>();
+        BindObject<Objects>();
         return true;
     }
+
+    using UI_Base::GetObject;
+    using UI_Base::GetText;
+    using UI_Base::TryGet;
+    using UI_Base::TryGetObject;
+};
+
+// Every line of the log, whatever its level.
+struct LogLines : std::vector<std::string> {
+    Log::Listener Listener{[this](LogLevel, std::string_view line) { emplace_back(line); }};
 };
 
 struct PlainLobby : BaseScene {
@@ -46,13 +63,14 @@ REGISTER_COMPONENT(PlainLobby);
 
 struct Screens : testing::Test {
     Screens() {
-        AddTemplate("Popup", "<Node><Node name='Present' active='false'/></Node>");
+        AddTemplate("Popup", "<Node><Node name='Present'><Label name='Shown'/></Node>"
+                             "<Node name='Hidden' active='false'><Label name='Inside'/></Node></Node>");
         AddTemplate("Cell", "<Node/>");
         AddTemplate("LobbyScene", "<PlainLobby/>");
         AddTemplate("SceneChangeAnimation_In", "<Node/>");
         AddTemplate("LoadingManager",
-                    "<Node><Node name='LoadingObject'><Slider name='GameLoadingSlider'/>"
-                    "<Label name='GamneLoadingProgressText'/><Label name='VersionValueText'/></Node></Node>");
+                    "<Node><Node name='LoadingObject'><Node name='ContentObject'><Slider name='GameLoadingSlider'/>"
+                    "<Label name='GamneLoadingProgressText'/></Node><Label name='VersionValueText'/></Node></Node>");
         World::Get<AssetStore>().AddBytes({.key = "Font", .type = "font"}, R"({"families":["Noto Sans"]})");
     }
 
@@ -121,14 +139,44 @@ TEST_F(Screens, ALoadAnswersLaterAndOnlyToALivingOwner) {
     EXPECT_THAT(found, ElementsAre(true, false));
 }
 
-TEST_F(Screens, MissingTemplatesChildrenAndTextsAreNamed) {
+TEST_F(Screens, MissingTemplatesAndTextsAreNamed) {
     const ErrorLines errors;
     EXPECT_EQ(Managers::UI().ShowPopupUI<UI_Popup>("Nowhere"), nullptr);
     EXPECT_EQ(Managers::UI().GetPopupCount(), 0);
-    Managers::UI().ShowPopupUI<BrokenPopup>("Popup");
     EXPECT_EQ(Managers::GetText("NoSuchText"), "");
-    EXPECT_THAT(errors, ElementsAre("Failed to load template : Nowhere", HasSubstr("Failed to bind(Absent)"),
-                                    HasSubstr("NoSuchText")));
+    EXPECT_THAT(errors, ElementsAre("Failed to load template : Nowhere", HasSubstr("NoSuchText")));
+}
+
+TEST_F(Screens, AChildThatIsMissingOrHiddenBindsToNothingAndTheRestOfTheScreenWorks) {
+    const LogLines lines;
+    const ErrorLines errors;
+    auto& popup = *Managers::UI().ShowPopupUI<BrokenPopup>("Popup");
+    EXPECT_THAT(lines,
+                testing::IsSupersetOf({"Failed to bind(Hidden)", "Failed to bind(Absent)", "Failed to bind(Inside)"}));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("bind(Present)"))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("bind(Shown)"))));
+    // Binding an enumeration again is refused, and the first binding stays.
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("twice")));
+    EXPECT_FALSE(popup.Init());
+
+    using Objects = BrokenPopup::Objects;
+    using Texts = BrokenPopup::Texts;
+    EXPECT_EQ(popup.TryGetObject(Objects::Present), popup.GetNode().Find("Present"));
+    EXPECT_EQ(popup.TryGetObject(Objects::Hidden), nullptr);
+    EXPECT_EQ(popup.TryGetObject(Objects::Absent), nullptr);
+    EXPECT_EQ(popup.TryGet<Label>(Texts::Inside), nullptr);
+    EXPECT_EQ(popup.TryGetObject(static_cast<Objects>(7)), nullptr);
+
+    // Writing to what is missing changes nothing in sight; what is there still answers.
+    popup.GetText(Texts::Absent).SetText("Lost");
+    popup.GetText(Texts::Inside).SetText("Lost");
+    popup.GetObject(Objects::Absent).SetActive(true);
+    popup.GetText(Texts::Shown).SetText("Kept");
+    RunFrame();
+    EXPECT_EQ(popup.GetNode().Find("Shown")->Get<Label>()->Text(), "Kept");
+    EXPECT_EQ(popup.GetNode().Find("Inside")->Get<Label>()->Text(), "");
+    const Node* absent = popup.GetNode().Find("Absent");
+    EXPECT_TRUE(absent && !absent->IsActiveInTree());
 }
 
 TEST_F(Screens, APooledCellComesBackOnceAndWithoutItsTweens) {
@@ -162,6 +210,22 @@ TEST_F(Screens, ASceneChangeLeavesLoadsAndHappensOnce) {
     EXPECT_FALSE(Managers::Scene().IsChangingScene() || TheWorld.FindNode("LoadingObject"));
 }
 
+TEST_F(Screens, ALoadingScreenWithoutItsPartsSaysSoAndTheSceneStillChanges) {
+    AddTemplate("LoadingManager", "<Node/>");
+    const LogLines lines;
+    World::Get<SceneLoader>().Load("LobbyScene");
+    RunFrame();
+    const Handle<BaseScene> first = Managers::Scene().CurrentScene();
+    Managers::Scene().LoadScene(Define::Scene::LobbyScene);
+    RunSeconds(3);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Managers::Scene().CurrentScene());
+    EXPECT_FALSE(Managers::Scene().IsChangingScene());
+    EXPECT_THAT(lines, testing::IsSupersetOf(
+                           {"LoadingManager: loadingPanel is null.", "LoadingManager: progressBar is null.",
+                            "LoadingManager: progressText is null.", "LoadingManager.Show: loadingPanel is null."}));
+}
+
 TEST(SceneChanges, TheGameStartsInTheDownloadSceneAndEachSceneComesBehindTheLoadingScreenWithItsMusic) {
     Playtest game;
     const auto scene = [] { return World::Get<SceneLoader>().ActiveScene(); };
@@ -180,4 +244,26 @@ TEST(SceneChanges, TheGameStartsInTheDownloadSceneAndEachSceneComesBehindTheLoad
     game.WaitFor("PauseButton");
     EXPECT_FALSE(Playtest::Find("LoadingObject"));
     EXPECT_EQ(music(), "Bgm_Game");
+}
+
+TEST(BattleScreens, APopupLiesAboveTheBattleDisplaySoThatNoneOfItsButtonsCanBeTappedThroughIt) {
+    Playtest game{{.Scene = ""}};
+    BattleStaging::Start(game, 1);
+    BattleStaging::Calm();
+    game.WaitUntilGone("SceneChangeAnimation_Out");
+    const Canvas& display = *game.WaitFor("UI_GameScene").Get<Canvas>();
+    game.Tap("TotalDamageButton");
+    UI_Popup* statistics = Managers::UI().TopShownPopup();
+    ASSERT_TRUE(statistics);
+    EXPECT_GT(statistics->GetNode().Get<Canvas>()->SortOrder, display.SortOrder);
+
+    for (const char* button : {"PauseButton", "GuideButton", "TotalDamageButton"}) {
+        const Vec2 place = RectTransform::Of(*Playtest::Find(button)).ScreenRect().Center();
+        const Node* hit = World::Get<PointerRouter>().HitTest(place);
+        EXPECT_TRUE(hit && hit->IsInside(statistics->GetNode())) << button;
+    }
+    game.TapPixel(RectTransform::Of(*Playtest::Find("PauseButton")).ScreenRect().Center());
+    game.Run(0.5f);
+    EXPECT_LE(Managers::UI().GetPopupCount(), 1);
+    EXPECT_EQ(Playtest::Find("UI_PausePopup"), nullptr);
 }

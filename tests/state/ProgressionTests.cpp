@@ -41,6 +41,7 @@ TEST_F(ProgressionTest, TheSeasonLevelFollowsPassItemsToTheLastRow) {
 }
 
 TEST_F(ProgressionTest, OnlyMainWinsMoveOnAndTheLastStageStays) {
+    Game().GameUserUuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
     Game().StageBattleType = StageType::ChallengeMain;
     Game().SetNextStage().Result();
     EXPECT_EQ(Game().CurrentStage.StageIndex, 1);
@@ -60,6 +61,27 @@ TEST_F(ProgressionTest, OnlyMainWinsMoveOnAndTheLastStageStays) {
     EXPECT_EQ(Game().GetMaxStageClear(), 101);
 }
 
+TEST_F(ProgressionTest, TheGiftBoxWinsBelongToTheAccountsIdNotItsName) {
+    const auto signIn = [](const char* id, const char* name) {
+        Game().GameUserUuid = id;
+        Game().UserName = name;
+        GameRewardCount::Restore();
+        return Game().GameRewardCount;
+    };
+    signIn("0f8fad5b-d9cb-469f-a165-70867728950e", "Ann");
+    Game().GameRewardCount = 3;
+    GameRewardCount::Store();
+
+    EXPECT_EQ(signIn("0f8fad5b-d9cb-469f-a165-70867728950e", "ann"), 3);
+    EXPECT_EQ(signIn("0F8FAD5B-D9CB-469F-A165-70867728950E", "Ann"), 3);
+    EXPECT_EQ(signIn("7c9e6679-7425-40de-944b-e07fc1f90ae7", "Ann"), 0);
+    Game().GameUserUuid.reset();
+    Game().GameRewardCount = 5;
+    GameRewardCount::Store();
+    GameRewardCount::Restore();
+    EXPECT_EQ(Game().GameRewardCount, 0);
+}
+
 TEST_F(ProgressionTest, ACharacterGrowsUpToTheAccountsLevel) {
     Character& hero = *Game().CurrentCharacter();
     Game().UserLevel = 3;
@@ -68,10 +90,24 @@ TEST_F(ProgressionTest, ACharacterGrowsUpToTheAccountsLevel) {
     EXPECT_EQ(hero.Level, 3);
     EXPECT_THAT(Stats(), ElementsAre(195, 13, 3));
 
+    // Any count of stars, on a character bound afresh too, has the skill of the last evolution that it reached.
     for (const auto& [stars, slot] : {std::pair(5, 2), {0, 0}, {2, 1}, {6, 3}, {1, 1}, {3, 2}}) {
         hero.SetActiveSkill(stars);
         EXPECT_EQ(hero.ActiveSkillData->DataId, hero.EvolutionActivieSkill[slot]) << stars;
+        Character afresh;
+        afresh.Star = stars;
+        afresh.SetInfo(hero.DataId);
+        EXPECT_EQ(afresh.ActiveSkillData->DataId, hero.EvolutionActivieSkill[slot]) << stars;
     }
+
+    // A level-up works out the stats only.
+    hero.SetActiveSkill(6);
+    hero.Icon = "Kept";
+    Game().UserLevel = 4;
+    hero.LevelUp();
+    EXPECT_EQ(hero.Level, 4);
+    EXPECT_EQ(hero.ActiveSkillData->DataId, hero.EvolutionActivieSkill[3]);
+    EXPECT_EQ(hero.Icon, "Kept");
 }
 
 TEST_F(ProgressionTest, EachUpgradeCountsOnceForWhoeverIsCurrent) {
@@ -104,25 +140,33 @@ TEST_F(ProgressionTest, EachDnaUpgradeGrantsItsSkillOnce) {
     EXPECT_THAT(Errors, testing::Contains("There is no upgrade with the id 4"));
 }
 
-TEST_F(ProgressionTest, AChainShowsItsFirstUnclaimedStep) {
+TEST_F(ProgressionTest, AChainShowsItsGoalThenItsClaimsAndLookingChangesNothing) {
     AchievementManager& achievements = Managers::Achievement();
     const auto shown = [&] {
         const auto* row = achievements.GetProceedingAchievment().at(0);
         return std::pair(row->AchievementID, row->IsCompleted);
     };
+    // A count that passes a goal between two checks still completes it.
     Game().TotalBossKillCount = 11;
     Game().AddLifetimeCount(MissionTarget::BossKill);
     EXPECT_TRUE(Game().Achievements[1].IsCompleted);
+    EXPECT_EQ(shown(), std::pair(3, false));
 
+    Game().TotalBossKillCount = 15;
+    EXPECT_EQ(achievements.GetProgressValue(MissionTarget::BossKill), 15);
+    EXPECT_EQ(shown(), std::pair(3, false));
+    Game().AddLifetimeCount(MissionTarget::BossKill);
     EXPECT_EQ(shown(), std::pair(1, true));
     achievements.RewardedAchievement(1);
     EXPECT_EQ(shown(), std::pair(2, true));
     achievements.RewardedAchievement(2);
-    EXPECT_EQ(shown(), std::pair(3, false));
-    Game().TotalBossKillCount = 15;
     EXPECT_EQ(shown(), std::pair(3, true));
     achievements.RewardedAchievement(3);
     EXPECT_EQ(shown().first, 3);
+
+    Game().DicMission.Erase(MissionTarget::StageEnter);
+    EXPECT_EQ(achievements.GetProgressValue(MissionTarget::StageEnter), 0);
+    EXPECT_EQ(Game().DicMission.Find(MissionTarget::StageEnter), nullptr);
 
     Game().Achievements.push_back({{.MissionTarget = MissionTarget::Login}, 4});
     EXPECT_EQ(achievements.GetNextAchievment(3), nullptr);

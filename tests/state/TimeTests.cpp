@@ -61,14 +61,16 @@ TEST_F(TimeTest, TimeSpentAtFullStaminaRefundsNothing) {
     }
 }
 
-TEST_F(TimeTest, APointThatFallsDueBeforeTheLobbyKeepsTheTimeAway) {
+TEST_F(TimeTest, ATickGivesOnePointAndTheTimeAwayCountsFromIt) {
     Game().SetStamina(10);
     WallClock::Advance(HOUR);
-    Time().SetStaminaTime(1);
+    Time().SetStaminaTime(0.5f);
     Time().Init();
     RunSeconds(1.5f);
+    EXPECT_EQ(Game().Stamina(), 11);
+    EXPECT_EQ(Time().StaminaTime(), 300);
     Time().CalcOfflineStamina();
-    EXPECT_EQ(Game().Stamina(), 22);
+    EXPECT_EQ(Game().Stamina(), 11);
 }
 
 TEST_F(TimeTest, OnlyALaterDateIsANewDay) {

@@ -15,6 +15,8 @@ public:
 
     // Call it again when the language changes: every label that exists is brought up to date.
     void Set(Lookup lookup, const Font* font);
+    // The font of labels from the next time each is shown; those in sight keep theirs.
+    void SetCurrentFont(const Font* font) { _font = font; }
 
     // Empty until a lookup has been set.
     std::string Text(std::string_view textId) const { return _lookup ? _lookup(textId) : std::string(); }

@@ -41,6 +41,7 @@ bool DownloadPopup::Init() {
     if (!UI_Base::Init())
         return false;
     BindObject<Objects>();
+    BindObject<Roots>();
     BindButton<Buttons>();
     BindText<Texts>();
     BindEvent(Buttons::StartDownloadButton, &DownloadPopup::OnClickStartDownload);
@@ -73,11 +74,22 @@ void DownloadPopup::Begin() {
     }));
 }
 
+std::optional<DownloadPopup::Roots> DownloadPopup::RootOf(State state) {
+    switch (state) {
+    case State::CalculatingSize: return Roots::CalculatingSize;
+    case State::AskingDownload: return Roots::AskingDownload;
+    case State::Downloading: return Roots::Downloading;
+    case State::DownloadFinished: return Roots::DownloadFinished;
+    case State::Failed: return Roots::Failed;
+    default: return std::nullopt;
+    }
+}
+
 void DownloadPopup::SetState(State state) {
     _currentState = state;
-    for (const State each : EnumValues<State>())
-        if (Node* root = GetNode().Find(EnumName(each)))
-            root->SetActive(each == state);
+    const std::optional<Roots> shown = RootOf(state);
+    for (const Roots root : EnumValues<Roots>())
+        GetObject(root).SetActive(root == shown);
     GetObject(Buttons::CancelButton).SetActive(state != State::DownloadFinished);
     UpdateUI();
 }

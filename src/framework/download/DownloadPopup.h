@@ -7,11 +7,13 @@
 class DownloadController;
 
 // The screen of the first scene. With nothing to fetch it goes straight on to the title; otherwise it asks first, and
-// lets the player in only after a whole download. Each state shows the child that has the state's name.
+// lets the player in only after a whole download. Each state but None and NothingToDownload shows a group of its own.
 class DownloadPopup : public UI_Base {
 public:
     NESTED_ENUM(State, None, CalculatingSize, NothingToDownload, AskingDownload, Downloading, DownloadFinished, Failed);
     NESTED_ENUM(Objects, ContentObject, downloadProgressBar);
+    // The groups, each named after its state.
+    NESTED_ENUM(Roots, CalculatingSize, AskingDownload, Downloading, DownloadFinished, Failed);
     NESTED_ENUM(Buttons, StartDownloadButton, RetryButton, CancelButton, EnterGameButton);
     NESTED_ENUM(Texts, txtTitle, txtDesc, txtTranslation, downloadingBarStatus);
 
@@ -23,6 +25,7 @@ public:
 private:
     DownloadController& Downloader() const;
     void Begin();
+    static std::optional<Roots> RootOf(State state);
     void SetState(State state);
     void UpdateUI();
     std::string Description() const;

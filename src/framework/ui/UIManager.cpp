@@ -117,7 +117,16 @@ void UIManager::SetIsActiveSoulShop(bool isActive) {
 }
 
 void UIManager::RefreshAllOpenUIPanelsFonts() {
-    World::Get<Localization>().Set(Managers::GetText, Managers::GetFont());
+    // The words of the open screens change as each fills its texts again; only their fonts change at once.
+    World::Get<Localization>().SetCurrentFont(Managers::GetFont());
+    if (_sceneUI)
+        _sceneUI->RefreshTextFonts();
+    for (auto stacked = _popupStack.rbegin(); stacked != _popupStack.rend(); ++stacked)
+        if (stacked->Popup)
+            stacked->Popup->RefreshTextFonts();
+    for (auto toast = _toastStack.rbegin(); toast != _toastStack.rend(); ++toast)
+        if (*toast)
+            (*toast)->RefreshTextFonts();
 }
 
 void UIManager::Clear() {
@@ -125,8 +134,6 @@ void UIManager::Clear() {
     CloseAllPopupUI();
     Clock::SetTimeScale(1);
     _sceneUI = nullptr;
-    // Left to drift, the counter would in time lift ordinary popups above those whose order is fixed.
-    _order = FIRST_POPUP_ORDER;
 }
 
 Node* UIManager::MakeNode(const std::string& key, Node* parent, bool pooling) {

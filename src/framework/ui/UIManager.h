@@ -75,7 +75,7 @@ public:
     void SetIsActiveSoulShop(bool isActive);
     Event<int> OnTimeScaleChanged;
 
-    // Gives every label the current language's font, and its words too unless code has written them.
+    // Gives the bound texts of the scene's screen, the popups and the toasts the current language's font.
     void RefreshAllOpenUIPanelsFonts();
     void Clear();
 

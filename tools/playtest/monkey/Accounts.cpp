@@ -42,9 +42,11 @@ void AddFacts(Facts& facts, const std::string& pointer, const JsonValue& value) 
 }
 
 Facts AccountFacts() {
-    // The lobby works these out when it opens.
+    // The lobby works the season level out when it opens. Completions are not sent, so each side works them out from
+    // its counters.
     Managers::Game().AddSeasonPassLevelupCheck();
-    Managers::Achievement().CheckAll();
+    for (const Define::MissionTarget target : EnumValues<Define::MissionTarget>())
+        Managers::Achievement().Check(target);
 
     Facts facts;
     AddFacts(facts, "", JsonValue::Parse(Json::ToText(Managers::Game().State())).value());
