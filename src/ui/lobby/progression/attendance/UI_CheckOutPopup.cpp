@@ -54,9 +54,11 @@ void UI_CheckOutPopup::Refresh() {
     std::vector<UI_RewardTrack::Stop> milestones;
     for (int day : Attendance::MILESTONES)
         milestones.push_back(RewardOf(day));
-    const int today = Managers::Time().AttendanceDay();
-    Get<UI_RewardTrack>(Objects::MilestoneTrack).Show(today, milestones);
-    GetText(Texts::DaysCountText).SetText(FormatText("UI_CheckOutPopup_DaysCountText", today));
+    const int monthlyCount = Managers::Time().AttendanceDay() % Attendance::CYCLE_DAYS;
+    UI_RewardTrack& track = Get<UI_RewardTrack>(Objects::MilestoneTrack);
+    track.Show(monthlyCount, milestones);
+    track.SetBarValue(monthlyCount);
+    GetText(Texts::DaysCountText).SetText(FormatText("UI_CheckOutPopup_DaysCountText", monthlyCount));
 }
 
 void UI_CheckOutPopup::OnClickCheckOut(int day) {
