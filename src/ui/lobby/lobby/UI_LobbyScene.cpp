@@ -75,9 +75,11 @@ bool UI_LobbyScene::Init() {
     if (!UI_Scene::Init())
         return false;
     BindImage<Images>();
-    _userInfo = &GetNode().Require<UI_UserInfoItem>("UI_UserInfoItem");
+    BindObject<Objects>();
+    BindObject<Toggles>();
+    _userInfo = &Get<UI_UserInfoItem>(Objects::UI_UserInfoItem);
     for (Tab tab : EnumValues<Tab>()) {
-        _tabs.push_back(&GetNode().Require<LobbyTab>(fmt::format("{}Toggle", EnumName(tab))));
+        _tabs.push_back(&Get<LobbyTab>(static_cast<Toggles>(tab)));
         ClickEvent(_tabs.back()->GetNode(), Press::Still).Subscribe(this, [this, tab] { OnClickToggle(tab); });
     }
     return true;

@@ -62,6 +62,9 @@ public:
     const Handle<UI_EvolvePopup>& EvolvePopupUI() const { return _evolvePopupUI; }
 
 private:
+    // In the order of Tab.
+    NESTED_ENUM(Toggles, ShopToggle, EquipmentToggle, BattleToggle, ChallengeToggle, EvolveToggle);
+    NESTED_ENUM(Objects, UI_UserInfoItem);
     NESTED_ENUM(Images, Backgroundimage);
 
     template <class Panel>

@@ -29,8 +29,9 @@ bool UI_CheckOutPopup::Init() {
     BindEvent(
         Objects::BackgroundButton, [] { Managers::Sound().PlayButtonClick(); }, Press::Still);
     BindEvent(Objects::BackgroundButton, &UI_Popup::ClosePopupUI, Press::Still);
+    BindObject<Days>();
     for (int day = 1; day <= Attendance::BOARD_DAYS; ++day) {
-        _days.push_back(&GetObject(Objects::CheckOutBoardObject).Require<UI_ClaimCell>(fmt::format("Day{}", day)));
+        _days.push_back(&Get<UI_ClaimCell>(static_cast<Days>(day - 1)));
         _days.back()->OnClaim.Subscribe(this, [this, day] { OnClickCheckOut(day); });
     }
     Get<UI_RewardTrack>(Objects::MilestoneTrack).OnClaim.Subscribe(this, [this](size_t index) {
