@@ -15,7 +15,8 @@ bool IsGroupEnd(size_t digitCount) {
 }
 
 std::string_view Unwrap(std::string_view text) {
-    if (text.size() >= 2 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
+    if (text.size() >= 2 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         return text.substr(1, text.size() - 2);
     return text;
 }

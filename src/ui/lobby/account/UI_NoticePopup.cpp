@@ -35,4 +35,3 @@ bool UI_NoticePopup::Init() {
 void UI_NoticePopup::OnShow() {
     PopupOpenAnimation(GetObject(Content::ContentObject));
 }
-

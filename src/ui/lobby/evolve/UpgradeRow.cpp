@@ -60,7 +60,9 @@ void UpgradeRow::ShowLook() {
     GetImage(UserIsUpgradeStageIconImage).SetColor(frame);
     GetImage(UserUgradedeBarBgImage).SetColor(isBought ? GREEN : RESTING_RAIL);
     GetImage(UserIsUpgradeBg)
-        .SetSprite(isBought ? "UserIsUpgrade_Green_Bg" : isNext ? "UserIsUpgrade_Yellow_Bg" : RESTING_BADGE);
+        .SetSprite(isBought ? "UserIsUpgrade_Green_Bg"
+                   : isNext ? "UserIsUpgrade_Yellow_Bg"
+                            : RESTING_BADGE);
 
     GetObject(Objects::IsUpgradedObject).SetActive(isBought);
     GetObject(Objects::IsUpgradeObject).SetActive(isNext);

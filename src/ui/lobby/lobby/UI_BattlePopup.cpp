@@ -195,7 +195,8 @@ Routine UI_BattlePopup::CoAutoOpenAttendance() {
     do {
         co_await Wait::Frame();
     } while (Managers::UI().TopShownPopup() != this);
-    if (GetObject(Buttons::AttendanceCheckButton).IsActive() && !std::exchange(_attendancePopupShownThisSession, true)) {
+    if (GetObject(Buttons::AttendanceCheckButton).IsActive() &&
+        !std::exchange(_attendancePopupShownThisSession, true)) {
         GetObject(Objects::AttendanceCheckButtonRedDotObject).SetActive(RedDots::HasUnclaimedAttendance());
         OpenAttendance();
     }

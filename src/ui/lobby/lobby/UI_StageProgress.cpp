@@ -40,14 +40,14 @@ struct RewardBox {
 
 constexpr RewardBox BOXES[] = {
     {Objects::FirstClearRewardUnlockObject, Objects::FirstClearRedDotObject, Objects::FirstClearRewardCompleteObject,
-     Texts::FirstClearRewardText, 3, &StageClearInfo::isOpenFirstBox, &StageData::FirstWaveCountValue, &StageData::FirstWaveClearRewardItemId,
-     &StageData::FirstWaveClearRewardItemValue},
+     Texts::FirstClearRewardText, 3, &StageClearInfo::isOpenFirstBox, &StageData::FirstWaveCountValue,
+     &StageData::FirstWaveClearRewardItemId, &StageData::FirstWaveClearRewardItemValue},
     {Objects::SecondClearRewardUnlockObject, Objects::SecondClearRedDotObject, Objects::SecondClearRewardCompleteObject,
-     Texts::SecondClearRewardText, 6, &StageClearInfo::isOpenSecondBox, &StageData::SecondWaveCountValue, &StageData::SecondWaveClearRewardItemId,
-     &StageData::SecondWaveClearRewardItemValue},
+     Texts::SecondClearRewardText, 6, &StageClearInfo::isOpenSecondBox, &StageData::SecondWaveCountValue,
+     &StageData::SecondWaveClearRewardItemId, &StageData::SecondWaveClearRewardItemValue},
     {Objects::ThirdClearRewardUnlockObject, Objects::ThirdClearRedDotObject, Objects::ThirdClearRewardCompleteObject,
-     Texts::ThirdClearRewardText, 10, &StageClearInfo::isOpenThirdBox, &StageData::ThirdWaveCountValue, &StageData::ThirdWaveClearRewardItemId,
-     &StageData::ThirdWaveClearRewardItemValue},
+     Texts::ThirdClearRewardText, 10, &StageClearInfo::isOpenThirdBox, &StageData::ThirdWaveCountValue,
+     &StageData::ThirdWaveClearRewardItemId, &StageData::ThirdWaveClearRewardItemValue},
 };
 
 StageClearInfo* CurrentRecord() {

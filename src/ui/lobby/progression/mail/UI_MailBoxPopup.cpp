@@ -8,9 +8,9 @@
 #include "state/AdsManager.h"
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
 #include "ui/lobby/progression/common/Claim.h"
 #include "ui/lobby/progression/common/UI_ServerList.h"
-#include "ui/lobby/lobby/UI_LobbyScene.h"
 #include "ui/lobby/progression/mail/UI_MailBoxItem.h"
 
 REGISTER_COMPONENT(UI_MailBoxPopup);
