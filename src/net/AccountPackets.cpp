@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "state/GameManager.h"
+#include "state/GameUserUuid.h"
 
 namespace WebPacket {
 namespace {
@@ -64,7 +65,7 @@ UserBasicPacket ToUpdatePacket(const GameData& state, std::string jwt) {
 }
 
 void ApplyProfile(const UserPacket& account, GameManager& game) {
-    game.GameUserUuid = account.gameUserUuid.empty() ? std::nullopt : std::optional(account.gameUserUuid);
+    game.GameUserUuid = GameUserUuid::FromServer(account.gameUserUuid);
     game.UserName = account.userName;
     game.TermsAgreed = account.termsAgreed;
     game.PrivacyAgreed = account.privacyAgreed;

@@ -13,6 +13,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "state/GameManager.h"
+#include "state/GameUserUuid.h"
 #include "state/TimeManager.h"
 
 namespace {
@@ -110,7 +111,7 @@ Task<LoginResult> LogIn(AuthResult auth) {
     LogAccepted(*account, auth.isWebAccount);
     if (account->userName.empty()) {
         if (!account->gameUserUuid.empty())
-            Managers::Game().GameUserUuid = account->gameUserUuid;
+            Managers::Game().GameUserUuid = GameUserUuid::FromServer(account->gameUserUuid);
         KeepToken(account->jwt);
         co_return LoginResult::Ready;
     }

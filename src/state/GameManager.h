@@ -6,6 +6,8 @@
 #include "state/GameData.h"
 #include "state/GemInfo.h"
 
+#include <deque>
+
 class CameraController;
 class Map;
 class PlayerController;
@@ -71,6 +73,10 @@ public:
     // Both save.
     void AddUserTotalExp(int exp);
     void UserLeveup();
+    // One grant may cross several levels, and each pays its own rewards: the lobby announces them one by one, lowest
+    // first. This is the lowest level still to announce, or the account's level when none is held, as after a launch.
+    int TakeLevelToAnnounce();
+    bool HasLevelToAnnounce() const { return !_levelsToAnnounce.empty(); }
     // Null when no character is current.
     std::shared_ptr<Character> CurrentCharacter() const;
 
@@ -193,4 +199,5 @@ private:
     Vec2 _moveDir{0};
     int _mailTotalCount = 0;
     int _mailUnclaimedCount = 0;
+    std::deque<int> _levelsToAnnounce;
 };

@@ -44,8 +44,17 @@ void GameManager::UserLeveup() {
             break;
         ++UserLevel;
         IsLevelup = true;
+        _levelsToAnnounce.push_back(UserLevel);
     }
     SaveGame();
+}
+
+int GameManager::TakeLevelToAnnounce() {
+    if (_levelsToAnnounce.empty())
+        return UserLevel;
+    const int level = _levelsToAnnounce.front();
+    _levelsToAnnounce.pop_front();
+    return level;
 }
 
 std::shared_ptr<Character> GameManager::CurrentCharacter() const {

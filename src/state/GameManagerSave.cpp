@@ -69,6 +69,7 @@ void GameManager::StartNewGame() {
     const DataManager& tables = Managers::Data();
     World::Get<Preferences>().SetInt(IS_FIRST, 1);
     State() = {};
+    _levelsToAnnounce.clear();
 
     CurrentStage = tables.StageDic.At(1);
     CurrentStageChallengeMain = tables.StageChallengeMainDic.At(FIRST_CHALLENGE_MAIN);
@@ -95,6 +96,7 @@ void GameManager::StartNewGame() {
 
 void GameManager::Install(GameData data) {
     State() = std::move(data);
+    _levelsToAnnounce.clear();
     for (const auto& [target, info] : NewMissions())
         DicMission.Add(target, info);
     for (const EquipmentPtr& item : OwnedEquipments)

@@ -108,8 +108,8 @@ void UserUpgradeManager::CompleteUserDNAUgrade(int dataId) {
         return;
     UserDNAUpgrade();
     OnUserDNAUpgradeCompleted.Raise(changed.front());
-    const std::string& titleId = changed.front().UserDNAupgradeType;
-    Announce(Managers::FindText(titleId).value_or(titleId), changed, &WebManager::UserDNAUpgradeUpdateFromWebServerDB);
+    // The toast names the step by its text id, as the stat ladder's names its type.
+    Announce(changed.front().UserDNAupgradeType, changed, &WebManager::UserDNAUpgradeUpdateFromWebServerDB);
 }
 
 void UserUpgradeManager::UserDNAUpgrade() {

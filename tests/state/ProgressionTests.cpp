@@ -31,6 +31,24 @@ TEST_F(ProgressionTest, TheAccountLevelFollowsExperienceToTheLastRow) {
     EXPECT_FALSE(Game().IsLevelup);
 }
 
+TEST_F(ProgressionTest, EveryLevelThatOneGrantCrossesWaitsItsTurn) {
+    Game().AddUserTotalExp(200);
+    EXPECT_EQ(Game().UserLevel, 3);
+    EXPECT_EQ(Game().TakeLevelToAnnounce(), 2);
+    EXPECT_TRUE(Game().HasLevelToAnnounce());
+    EXPECT_EQ(Game().TakeLevelToAnnounce(), 3);
+    EXPECT_FALSE(Game().HasLevelToAnnounce());
+    // As after a launch, when only the flag was kept.
+    EXPECT_EQ(Game().TakeLevelToAnnounce(), 3);
+
+    // Another account's levels are not announced.
+    Game().UserLevel = 1;
+    Game().UserTotalExp = 0;
+    Game().AddUserTotalExp(200);
+    Game().Install(Game().State());
+    EXPECT_FALSE(Game().HasLevelToAnnounce());
+}
+
 TEST_F(ProgressionTest, TheSeasonLevelFollowsPassItemsToTheLastRow) {
     Game().AddMaterialItem(ID_SEASONPASS, 5);
     Game().AddMaterialItem(ID_SEASONPASS, 5);

@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "support/GameFixture.h"
+#include "ui/lobby/tutorial/DialogSystem.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ TEST_F(Tutorial, TypesWhileTimeStandsAndAPressFirstCompletesThenGoesOn) {
     Press();
     EXPECT_EQ(Managers::UI().GetPopupCount(), 0);
     EXPECT_THAT(Errors, testing::IsEmpty());
+}
+
+TEST_F(Tutorial, NamesItsTwoSpeakersAndNoOther) {
+    Managers::SetLanguage(Define::ELanguage::Korean);
+    EXPECT_EQ(DialogSystem::GetSpeakerName(Speaker::Guide), Managers::GetText("SPEAKER_GUIDE"));
+    EXPECT_EQ(DialogSystem::GetSpeakerName(Speaker::Question), Managers::GetText("SPEAKER_QUESTION"));
+    EXPECT_EQ(DialogSystem::GetSpeakerName(static_cast<Speaker>(2)), "Unknown");
 }
 
 TEST_F(Tutorial, IsDeafUnderAnotherPopup) {

@@ -67,13 +67,14 @@ void Sleep(int clearedStage) {
     Attend(1 + clearedStage / STAGES_PER_DAY);
 }
 
-// The lobby pays for the level reached, however many were gained at once.
+// The lobby pays for every level reached, one after the other, and a level's experience may reach another.
 void TakeLevelUpReward() {
-    if (!std::exchange(Managers::Game().IsLevelup, false))
-        return;
-    const Data::LevelData& row = Managers::Data().LevelDataDic.At(Managers::Game().UserLevel);
-    for (size_t i = 0; i < row.LevelUpRewarditem.size(); ++i)
-        Add(row.LevelUpRewarditem[i], row.LevelUpRewardCount.at(i));
+    GameManager& game = Managers::Game();
+    while (std::exchange(game.IsLevelup, false) || game.HasLevelToAnnounce()) {
+        const Data::LevelData& row = Managers::Data().LevelDataDic.At(game.TakeLevelToAnnounce());
+        for (size_t i = 0; i < row.LevelUpRewarditem.size(); ++i)
+            Add(row.LevelUpRewarditem[i], row.LevelUpRewardCount.at(i));
+    }
 }
 
 void ClaimPassAndAchievements(int wins) {

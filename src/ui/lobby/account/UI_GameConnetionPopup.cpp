@@ -13,20 +13,19 @@ bool UI_GameConnetionPopup::Init() {
     BindObject<Buttons>();
     BindText<Texts>();
     BindEvent(Buttons::RetryButton, &UI_GameConnetionPopup::OnClickRetry);
-    BindEvent(Buttons::CloseButton, [this] { ClosePopupUI(); });
+    BindEvent(Buttons::CloseButton, &UI_GameConnetionPopup::OnClickClose);
     return true;
 }
 
+// The first test waits for the first frame, when the popup is on the stack and can close.
 void UI_GameConnetionPopup::OnStart() {
-    if (!Managers::Web().CheckConnectInternet())
-        StartRoutine(CheckConnectionRoutine());
+    _retryCheckRoutine = StartRoutine(CheckConnectionRoutine());
 }
 
 Routine UI_GameConnetionPopup::CheckConnectionRoutine() {
     constexpr float CHECK_SECONDS = 3;
-    do {
+    while (!Managers::Web().CheckConnectInternet())
         co_await Wait::Seconds(CHECK_SECONDS);
-    } while (!Managers::Web().CheckConnectInternet());
     ClosePopupUI();
 }
 
@@ -35,4 +34,9 @@ void UI_GameConnetionPopup::OnClickRetry() {
         ClosePopupUI();
     else
         GetText(Texts::ConnetionInfo2Text).SetTextId("ConnectionFailureText");
+}
+
+void UI_GameConnetionPopup::OnClickClose() {
+    _retryCheckRoutine.Stop();
+    ClosePopupUI();
 }

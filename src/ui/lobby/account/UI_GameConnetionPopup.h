@@ -2,7 +2,7 @@
 
 #include "ui/lobby/account/UI_NoticePopup.h"
 
-// Tells that the server cannot be reached. If that is for want of a network, it closes by itself when one is back.
+// Tells that the server cannot be reached, and closes by itself as soon as the device has a network.
 class UI_GameConnetionPopup : public UI_NoticePopup {
 public:
     bool Init() override;
@@ -14,4 +14,7 @@ private:
 
     Routine CheckConnectionRoutine();
     void OnClickRetry();
+    void OnClickClose();
+
+    RoutineHandle _retryCheckRoutine;
 };

@@ -11,7 +11,10 @@ bool UI_GameExitPopup::Init() {
     if (!UI_NoticePopup::Init())
         return false;
     BindObject<Buttons>();
-    BindEvent(Buttons::NoButton, [this] { ClosePopupUI(); });
+    BindEvent(Buttons::NoButton, [this] {
+        Managers::Sound().PlayButtonClick();
+        ClosePopupUI();
+    });
     BindEvent(Buttons::YesButton, [] {
         Managers::Sound().PlayButtonClick();
         World::Current().RequestQuit();

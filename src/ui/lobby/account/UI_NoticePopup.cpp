@@ -1,8 +1,6 @@
 #include "ui/lobby/account/UI_NoticePopup.h"
 
-#include "engine/widgets/Canvas.h"
 #include "framework/Managers.h"
-#include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
 #include "ui/lobby/account/UI_GameConnetionPopup.h"
@@ -10,9 +8,6 @@
 #include "ui/lobby/account/UI_GameVersionPopup.h"
 
 namespace {
-
-// Enough to clear the popups whose order is fixed.
-constexpr int LIFT = 500;
 
 UI_Popup* Show(WebNotice kind) {
     switch (kind) {
@@ -34,15 +29,9 @@ bool UI_NoticePopup::Init() {
     if (!UI_Popup::Init())
         return false;
     BindObject<Content>();
-    GetNode().Get<Canvas>()->SortOrder += LIFT;
     return true;
 }
 
 void UI_NoticePopup::OnShow() {
     PopupOpenAnimation(GetObject(Content::ContentObject));
-}
-
-void UI_NoticePopup::ClosePopupUI() {
-    Managers::Sound().PlayPopupClose();
-    Managers::UI().EndPopupUI(*this);
 }

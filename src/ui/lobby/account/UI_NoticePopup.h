@@ -2,8 +2,7 @@
 
 #include "framework/ui/UI_Popup.h"
 
-// The base of the small popups that can come at any moment. They lie above every other popup, and close whether or
-// not another has opened since.
+// The base of the small popups that can come at any moment. Like any popup, one closes only while it is on top.
 class UI_NoticePopup : public UI_Popup {
 public:
     // From now on the server's client reports its troubles with these popups, in every scene.
@@ -11,7 +10,6 @@ public:
 
     bool Init() override;
     void OnShow() override;
-    void ClosePopupUI() override;
 
 private:
     NESTED_ENUM(Content, ContentObject);

@@ -29,7 +29,7 @@ bool UI_UserLevelupPopup::Init() {
     BindButton<Buttons>();
     BindText<Texts>();
     BindEvent(Buttons::BackgroundButton, &UI_UserLevelupPopup::OnClickBackgroundButton, Press::Still);
-    _level = Managers::Game().UserLevel;
+    _level = Managers::Game().TakeLevelToAnnounce();
     _levelData = Managers::Data().LevelDataDic.Find(_level);
     Refresh();
     return true;
@@ -50,7 +50,7 @@ void UI_UserLevelupPopup::OnClickBackgroundButton() {
     if (std::exchange(_hasPaid, true))
         return;
     GameManager& game = Managers::Game();
-    game.IsLevelup = game.UserLevel > _level;
+    game.IsLevelup = game.HasLevelToAnnounce();
     for (size_t i = 0; i < RewardCount(_levelData); ++i)
         game.AddMaterialItem(i == EXPERIENCE_ENTRY ? Define::ID_EXP : _levelData->LevelUpRewarditem[i],
                              _levelData->LevelUpRewardCount[i]);

@@ -6,8 +6,9 @@ namespace Data {
 struct LevelData;
 }
 
-// Announces the account level just reached, and grants that level's rewards when it is closed. The game's
-// IsLevelup stays set until then, so a player who quits first is paid at the next launch.
+// Announces an account level reached, and grants that level's rewards when it is closed. A grant that crossed several
+// levels opens one of these for each, lowest first. The game's IsLevelup stays set until the last is closed, so a
+// player who quits first is paid at the next launch.
 class UI_UserLevelupPopup : public UI_Popup {
 public:
     bool Init() override;

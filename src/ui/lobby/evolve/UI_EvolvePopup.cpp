@@ -10,6 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
 #include "state/UserUpgradeManager.h"
+#include "ui/lobby/evolve/UI_UserDNAUpgradeItem.h"
 #include "ui/lobby/evolve/UI_UserUpgradeInfoPopup.h"
 #include "ui/lobby/evolve/UI_UserUpgradeItem.h"
 
@@ -49,21 +50,22 @@ void UI_EvolvePopup::Refresh() {
     std::vector<UpgradeStep> steps;
     for (auto& row : Managers::UserUpgrade().GetUserUpgradeAll())
         steps.push_back(UpgradeStep::Of(row));
-    ShowLadder(Objects::UserUpgrade_Group_Object, steps);
+    ShowLadder<UI_UserUpgradeItem>(Objects::UserUpgrade_Group_Object, steps);
 
     steps.clear();
     for (auto& row : Managers::UserUpgrade().GetUserDNAUpgradeAll())
         if (row.UserDNAUpgradeTagetLevel < UNLISTED_DNA_LEVEL)
             steps.push_back(UpgradeStep::Of(row));
-    ShowLadder(Objects::UserDNAUpgrade_Group_Object, steps);
+    ShowLadder<UI_UserDNAUpgradeItem>(Objects::UserDNAUpgrade_Group_Object, steps);
 }
 
+template <class Row>
 void UI_EvolvePopup::ShowLadder(Objects group, const std::vector<UpgradeStep>& steps) {
     Node& list = GetObject(group);
     Extension::DestroyChilds(list);
     Node* next = nullptr;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        auto* row = Managers::UI().MakeSubItem<UI_UserUpgradeItem>(list);
+        auto* row = Managers::UI().MakeSubItem<Row>(list);
         if (!row)
             return;
         row->SetInfo(*step);

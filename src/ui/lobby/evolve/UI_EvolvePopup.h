@@ -21,6 +21,7 @@ private:
 
     void Refresh();
     // The steps run from the lowest.
+    template <class Row>
     void ShowLadder(Objects group, const std::vector<UpgradeStep>& steps);
 
     UI_UserUpgradeInfoPopup* _info = nullptr;

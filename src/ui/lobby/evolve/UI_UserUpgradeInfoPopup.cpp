@@ -7,6 +7,7 @@
 #include "framework/FormatText.h"
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
+#include "ui/inventory/CostSlot.h"
 
 REGISTER_COMPONENT(UI_UserUpgradeInfoPopup);
 
@@ -68,10 +69,15 @@ void UI_UserUpgradeInfoPopup::Close() {
     GetNode().SetActive(false);
 }
 
+// Gold closes the window and redraws the tab whether or not it sufficed. DNA shows what is held in place of the
+// price, and stays open unless that is enough.
 void UI_UserUpgradeInfoPopup::OnclickUserUpgradeButton() {
+    const bool isGold = _step.MaterialId == Define::ID_GOLD;
+    if (!isGold)
+        GetText(Texts::UserUpgradeGoldText).SetText(std::to_string(CostSlot::Held(_step.MaterialId)));
     const bool isBought = _step.Buy();
-    if (isBought || _step.MaterialId == Define::ID_GOLD)
-        Close();
-    if (isBought)
+    if (isGold || isBought) {
+        GetNode().SetActive(false);
         OnBought.Raise();
+    }
 }

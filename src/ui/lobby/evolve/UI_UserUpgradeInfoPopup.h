@@ -11,7 +11,7 @@ public:
     // Shows the window.
     void SetInfo(UpgradeStep step);
 
-    // Raised after a step has been bought and the window has closed.
+    // Raised after the window has closed on a purchase, or on a press for gold that did not suffice.
     Event<> OnBought;
 
 private:

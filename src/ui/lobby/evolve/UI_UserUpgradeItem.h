@@ -1,21 +1,16 @@
 #pragma once
 
-#include "framework/ui/UI_Base.h"
-#include "ui/lobby/evolve/UpgradeStep.h"
+#include "ui/lobby/evolve/UpgradeRow.h"
 
-// One rung of either ladder: grey until it can be bought, then yellow, then green. A tap asks the tab for its details.
-class UI_UserUpgradeItem : public UI_Base {
+// A rung of the ladder of stats, bought with gold.
+class UI_UserUpgradeItem : public UpgradeRow {
 public:
     bool Init() override;
-    void SetInfo(UpgradeStep step);
+
+protected:
+    void ShowTexts(const UpgradeStep& step) override;
+    std::vector<Label*> TintedTexts() override;
 
 private:
-    NESTED_ENUM(Objects, IsUpgradedObject, IsUpgradeObject, LockObject, RedDotObject);
-    NESTED_ENUM(Buttons, UpgradeInfoButton);
-    NESTED_ENUM(Texts, LevelText, UserUpgradeTypeTitleText, SummaryText);
-    NESTED_ENUM(Images, UserUpgradeTypeImage, UserUpgradeBg, UserIsUpgradeBg, UserUgradedeBarBgImage);
-
-    void OnClickUpgradeButton();
-
-    UpgradeStep _step;
+    NESTED_ENUM(Texts, UserUpgradeTypeTitleText, UserUpgradeTypeValueText);
 };

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "framework/FormatText.h"
 #include "framework/Managers.h"
+#include "framework/SoundManager.h"
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
 #include "state/UserUpgradeManager.h"
@@ -15,9 +16,9 @@ UpgradeStep::State Activate(Data::UpgradeState& row, int level) {
     using enum UpgradeStep::State;
     const bool isReached = Managers::Game().UserLevel >= level;
     row.IsActivated |= isReached;
-    if (row.IsUpgraded)
-        return Bought;
-    return !isReached ? Locked : row.IsUpgrade ? Ready : Waiting;
+    if (!isReached)
+        return Locked;
+    return row.IsUpgraded ? Bought : row.IsUpgrade ? Ready : Waiting;
 }
 
 } // namespace
@@ -35,7 +36,7 @@ UpgradeStep UpgradeStep::Of(Data::UserUpgradeData& row) {
         .Status = Activate(row, row.UserUpgradeTagetLevel),
         .Sprite = fmt::format("UserUpgrade_{}", type),
         .Title = title,
-        .Summary = fmt::format("<size=46>+{}</size>", value),
+        .Summary = fmt::format("{0}{1} 증가", type, value),
         .Effect = FormatText(growsWithLevel ? "UI_EvolvePopup_PerLevelText" : "UI_EvolvePopup_FlatText", title, value),
         .Note = fmt::format("{0}{1} 증가", type, value),
         .MaterialId = Define::ID_GOLD,
@@ -65,27 +66,36 @@ UpgradeStep UpgradeStep::Of(Data::UserDNAUpgradeData& row) {
 }
 
 bool UpgradeStep::IsAffordable() const {
-    return CostSlot::Held(MaterialId) >= Price;
+    return CostSlot::Held(MaterialId) > Price;
 }
 
 bool UpgradeStep::Buy() {
-    if (Status != State::Ready || !IsAffordable())
+    if (Status != State::Ready)
         return false;
-    Status = State::Bought;
     WebManager* web = WebIfSignedIn();
     if (MaterialId == Define::ID_DNA) {
+        if (!IsAffordable())
+            return false;
+        Status = State::Bought;
         Managers::Game().RemovMaterialItem(MaterialId, Price);
+        Managers::Sound().PlayPopupClose();
         Managers::UserUpgrade().CompleteUserDNAUgrade(Id);
         if (web)
             web->UserDNAUpgradeSaveFromWebServer();
         return true;
     }
-    Managers::Game().AddGold(-Price);
-    Managers::UserUpgrade().CompleteUserUgrade(Id);
-    if (web) {
+    const bool isAffordable = IsAffordable();
+    if (isAffordable) {
+        Status = State::Bought;
+        Managers::Game().AddGold(-Price);
+        Managers::Sound().PlayPopupClose();
+        Managers::UserUpgrade().CompleteUserUgrade(Id);
         // Otherwise the next sign-in would bring the gold back.
-        web->UserBasicUpdateFromWebServer();
-        web->UserUpgradeSaveFromWebServer();
+        if (web)
+            web->UserBasicUpdateFromWebServer();
     }
-    return true;
+    // The ladder goes to the server whether or not the gold sufficed.
+    if (web)
+        web->UserUpgradeSaveFromWebServer();
+    return isAffordable;
 }

@@ -16,9 +16,9 @@ struct UpgradeStep {
     static UpgradeStep Of(Data::UserUpgradeData& row);
     static UpgradeStep Of(Data::UserDNAUpgradeData& row);
 
-    // Exactly the price is enough.
+    // Only more than the price is enough.
     bool IsAffordable() const;
-    // False, and nothing happens, unless the step is ready and affordable.
+    // False unless the step is ready and affordable. A step of gold sends its ladder to the server either way.
     bool Buy();
 
     int Id = 0;

@@ -28,13 +28,15 @@ bool LobbyTab::Init() {
     return true;
 }
 
+// A click counts a cleared stage of any kind, while the lock shows only main stages.
 bool LobbyTab::IsUnlocked() const {
-    return Managers::Game().GetMaxStageClearIndex() >= _needs;
+    return Managers::Game().GetMaxStageClear() >= _needs;
 }
 
 void LobbyTab::RefreshLock() {
-    GetObject(Objects::LockObject).SetActive(!IsUnlocked());
-    GetObject(Objects::RestingIcon).SetActive(IsUnlocked() && !_isSelected);
+    const bool isLockShown = Managers::Game().GetMaxStageClearIndex() < _needs;
+    GetObject(Objects::LockObject).SetActive(isLockShown);
+    GetObject(Objects::RestingIcon).SetActive(!isLockShown && !_isSelected);
 }
 
 void LobbyTab::SetSelected(bool selected) {

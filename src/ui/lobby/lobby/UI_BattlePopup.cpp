@@ -55,7 +55,16 @@ bool UI_BattlePopup::Init() {
     BindButtons();
     _stage = GetNode().GetInChildren<UI_StageProgress>();
     GetText(Texts::GameStartCostValueText).SetText(std::to_string(Define::GAME_PER_STAMINA));
-    Managers::Game().OnSeasonPassLevelRaised.Subscribe(this, &UI_BattlePopup::ShowSeasonPass);
+    Managers::Game().OnSeasonPassLevelRaised.Subscribe(this, [this] {
+        if (GetNode().IsActive())
+            Refresh();
+    });
+
+    for (Objects dot : {Objects::AccountPassButtonRedDotObject, Objects::MissionButtonRedDotObject,
+                        Objects::AchievementButtonRedDotObject, Objects::AttendanceCheckButtonRedDotObject,
+                        Objects::OfflineRewardButtonRedDotObject, Objects::MailBoxButtonRedDotObject,
+                        Objects::GameRewardBoxRedDotObject})
+        GetObject(dot).SetActive(false);
 
     // A beginner sees only what leads to the first battle.
     using enum Buttons;
@@ -96,16 +105,6 @@ void UI_BattlePopup::OnShow() {
     TryRefreshMailSummary(true);
 }
 
-// Whatever a popup above has changed shows as soon as it closes, even if another opens in its place.
-void UI_BattlePopup::OnFrame() {
-    UI_Popup* top = Managers::UI().TopShownPopup();
-    // After a sign-out there is no account left to draw.
-    if (_topPopup == top || Managers::Scene().IsChangingScene())
-        return;
-    _topPopup = top;
-    Redraw();
-}
-
 void UI_BattlePopup::Refresh() {
     Redraw();
     TryRefreshMailSummary(false);
@@ -122,18 +121,16 @@ void UI_BattlePopup::Redraw() {
 }
 
 void UI_BattlePopup::ShowRedDots() {
-    using enum Buttons;
-    const std::pair<Buttons, bool> dots[] = {
-        {OfflineRewardButton, RedDots::HasOfflineRewardToClaim()},
-        {MissionButton, RedDots::HasUnclaimedMissions()},
-        {AchievementButton, RedDots::HasUnclaimedAchievements()},
-        {AccountPassButton, RedDots::HasUnclaimedAccountPass()},
-        {AttendanceCheckButton, RedDots::HasUnclaimedAttendance()},
-        {MailBoxButton, RedDots::HasUnclaimedMails()},
-        {GameRewardBoxButton, Managers::Game().GameRewardCount >= Define::GAME_REWARD_COUNT},
+    using enum Objects;
+    const std::pair<Objects, bool> dots[] = {
+        {OfflineRewardButtonRedDotObject, RedDots::HasOfflineRewardToClaim()},
+        {MissionButtonRedDotObject, RedDots::HasUnclaimedMissions()},
+        {AchievementButtonRedDotObject, RedDots::HasUnclaimedAchievements()},
+        {AccountPassButtonRedDotObject, RedDots::HasUnclaimedAccountPass()},
+        {GameRewardBoxRedDotObject, Managers::Game().GameRewardCount >= Define::GAME_REWARD_COUNT},
     };
-    for (const auto& [button, isShown] : dots)
-        GetObject(button).Require("RedDotObject").SetActive(isShown);
+    for (const auto& [dot, isShown] : dots)
+        GetObject(dot).SetActive(isShown);
 }
 
 void UI_BattlePopup::ShowProfile() {
@@ -166,7 +163,10 @@ void UI_BattlePopup::WelcomeNewPlayer() {
     if (!name.empty() && name != GameData().UserName)
         Tutorial_1();
     else if (auto* popup = Managers::UI().ShowPopupUI<UI_PlayerCreatePopup>())
-        popup->OnCreated.Subscribe(this, &UI_BattlePopup::Tutorial_1);
+        popup->OnCreated.Subscribe(this, [this] {
+            Refresh();
+            Tutorial_1();
+        });
 }
 
 void UI_BattlePopup::Tutorial_1() {
@@ -195,15 +195,23 @@ Routine UI_BattlePopup::CoAutoOpenAttendance() {
     do {
         co_await Wait::Frame();
     } while (Managers::UI().TopShownPopup() != this);
-    if (GetObject(Buttons::AttendanceCheckButton).IsActive() && !std::exchange(_attendancePopupShownThisSession, true))
+    if (GetObject(Buttons::AttendanceCheckButton).IsActive() &&
+        !std::exchange(_attendancePopupShownThisSession, true)) {
+        GetObject(Objects::AttendanceCheckButtonRedDotObject).SetActive(RedDots::HasUnclaimedAttendance());
         OpenAttendance();
+    }
 }
 
 void UI_BattlePopup::OpenAttendance() {
     Managers::UI().ShowPopupUI<UI_CheckOutPopup>();
 }
 
+void UI_BattlePopup::UpdateMailRedDotFromCache() {
+    GetObject(Objects::MailBoxButtonRedDotObject).SetActive(RedDots::HasUnclaimedMails());
+}
+
 Task<> UI_BattlePopup::TryRefreshMailSummary(bool force) {
+    UpdateMailRedDotFromCache();
     const bool isDue = force || Clock::RealTime() - _lastMailSummaryFetchTime >= MAIL_SUMMARY_FETCH_COOLDOWN;
     WebManager* web = WebIfSignedIn();
     if (!isDue || !web || _isFetchingMail)
@@ -212,10 +220,11 @@ Task<> UI_BattlePopup::TryRefreshMailSummary(bool force) {
     auto request = web->ReadMailbox();
     const auto mails = co_await request;
     _isFetchingMail = false;
-    if (!mails || IsDestroyed())
+    if (IsDestroyed())
         co_return;
-    _lastMailSummaryFetchTime = Clock::RealTime();
-    ShowRedDots();
+    if (mails)
+        _lastMailSummaryFetchTime = Clock::RealTime();
+    UpdateMailRedDotFromCache();
 }
 
 void UI_BattlePopup::OnClickGameStartButton() {

@@ -13,15 +13,18 @@ public:
 
     bool Init() override;
     void OnShow() override;
-    void OnFrame() override;
 
-    // Redraws, and asks the server about mail unless it did so a moment ago.
+    // Redraws, and asks the server about mail unless it did so a moment ago. It does so only when asked: by the
+    // lobby's tab, by the screens that close or claim over it, by a new player's name and by a raised season level.
     void Refresh();
     // Asks an account without a player for a name, and then shows a beginner the first tutorial.
     void WelcomeNewPlayer();
 
 private:
-    NESTED_ENUM(Objects, ContentObject, SeasonPassExpSliderObject, GameRewardSliderObject);
+    NESTED_ENUM(Objects, ContentObject, AccountPassButtonRedDotObject, MissionButtonRedDotObject,
+                AchievementButtonRedDotObject, AttendanceCheckButtonRedDotObject, OfflineRewardButtonRedDotObject,
+                MailBoxButtonRedDotObject, SeasonPassExpSliderObject, GameRewardBoxRedDotObject,
+                GameRewardSliderObject);
     NESTED_ENUM(Buttons, SeasonPassButton, SettingButton, AccountPassButton, MissionButton, AchievementButton,
                 AttendanceCheckButton, StageSelectButton, OfflineRewardButton, GameStartButton, UserProfileButton,
                 MailBoxButton, CafeButton, Button_Ranking, GameRewardBoxButton);
@@ -39,6 +42,7 @@ private:
     Routine CoCheckContinue();
     Routine CoAutoOpenAttendance();
     Task<> TryRefreshMailSummary(bool force);
+    void UpdateMailRedDotFromCache();
     void OpenAttendance();
 
     void OnClickGameStartButton();
@@ -46,7 +50,6 @@ private:
     void OnClickGameRewardBoxButton();
 
     UI_StageProgress* _stage = nullptr;
-    Handle<UI_Popup> _topPopup;
     bool _attendancePopupShownThisSession = false;
     bool _isFetchingMail = false;
     double _lastMailSummaryFetchTime = -999;

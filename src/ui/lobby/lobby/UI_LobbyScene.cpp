@@ -14,6 +14,8 @@
 #include "platform/Preferences.h"
 #include "state/GameManager.h"
 #include "state/TimeManager.h"
+#include "ui/inventory/characters/UI_CharacterBuyPopup.h"
+#include "ui/inventory/characters/UI_CharacterSelectPopup.h"
 #include "ui/inventory/equipment/UI_EquipmentInfoPopup.h"
 #include "ui/inventory/equipment/UI_EquipmentPopup.h"
 #include "ui/inventory/equipment/UI_EquipmentResetPopup.h"
@@ -73,9 +75,11 @@ bool UI_LobbyScene::Init() {
     if (!UI_Scene::Init())
         return false;
     BindImage<Images>();
-    _userInfo = &GetNode().Require<UI_UserInfoItem>("UI_UserInfoItem");
+    BindObject<Objects>();
+    BindObject<Toggles>();
+    _userInfo = &Get<UI_UserInfoItem>(Objects::UI_UserInfoItem);
     for (Tab tab : EnumValues<Tab>()) {
-        _tabs.push_back(&GetNode().Require<LobbyTab>(fmt::format("{}Toggle", EnumName(tab))));
+        _tabs.push_back(&Get<LobbyTab>(static_cast<Toggles>(tab)));
         ClickEvent(_tabs.back()->GetNode(), Press::Still).Subscribe(this, [this, tab] { OnClickToggle(tab); });
     }
     return true;
@@ -109,13 +113,13 @@ Panel* UI_LobbyScene::AddTab(Tab tab, void (Panel::*onSelected)()) {
 }
 
 void UI_LobbyScene::OpenPanels() {
-    AddTab(Tab::Shop, &UI_ShopPopup::Setup);
+    _shopPopupUI = AddTab(Tab::Shop, &UI_ShopPopup::Setup);
     _battlePopupUI = AddTab(Tab::Battle, &UI_BattlePopup::Refresh);
     _equipmentPopupUI = AddTab(Tab::Equipment, &UI_EquipmentPopup::SetInfo);
     if (_equipmentPopupUI)
         _equipmentPopupUI->Rehearse();
-    AddTab(Tab::Challenge, &UI_ChallengePopup::SetInfo);
-    AddTab(Tab::Evolve, &UI_EvolvePopup::SetInfo);
+    _challengePopupUI = AddTab(Tab::Challenge, &UI_ChallengePopup::SetInfo);
+    _evolvePopupUI = AddTab(Tab::Evolve, &UI_EvolvePopup::SetInfo);
     _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);
 
     // Of these, a later one lies above an earlier one.
@@ -123,6 +127,8 @@ void UI_LobbyScene::OpenPanels() {
     _equipmentResetPopupUI = AddPanel<UI_EquipmentResetPopup>();
     _mergeResultPopupUI = AddPanel<UI_MergeResultPopup>();
     _rewardPopupUI = AddPanel<UI_RewardPopup>();
+    _characterSelectPopupUI = AddPanel<UI_CharacterSelectPopup>();
+    _characterBuyPopupUI = AddPanel<UI_CharacterBuyPopup>();
 }
 
 void UI_LobbyScene::Keep(UI_Popup& panel, Layer layer) {

@@ -4,6 +4,9 @@
 #include "ui/lobby/lobby/LobbyTab.h"
 
 class UI_BattlePopup;
+class UI_CharacterBuyPopup;
+class UI_CharacterSelectPopup;
+class UI_ChallengePopup;
 class UI_EquipmentInfoPopup;
 class UI_EquipmentPopup;
 class UI_EquipmentResetPopup;
@@ -11,6 +14,8 @@ class UI_MergePopup;
 class UI_MergeResultPopup;
 class UI_Popup;
 class UI_RewardPopup;
+class UI_ShopPopup;
+class UI_EvolvePopup;
 class UI_UserInfoItem;
 
 // So many of one material.
@@ -34,7 +39,7 @@ public:
     static void ShowRewards(const std::vector<std::string>& spriteNames, const std::vector<int>& counts);
     // Grants each through GameManager::ExchangeMaterial and shows them. An unknown id is logged and left out.
     static void GrantRewards(const std::vector<MaterialAmount>& rewards);
-    // The battle tab also redraws by itself whenever a popup closes, and the info bar all the time.
+    // For a change that the battle tab shows; the info bar redraws by itself all the time.
     static void RefreshBattleTab();
 
     bool Init() override;
@@ -52,8 +57,14 @@ public:
     const Handle<UI_EquipmentResetPopup>& EquipmentResetPopupUI() const { return _equipmentResetPopupUI; }
     const Handle<UI_RewardPopup>& RewardPopupUI() const { return _rewardPopupUI; }
     const Handle<UI_MergeResultPopup>& MergeResultPopupUI() const { return _mergeResultPopupUI; }
+    const Handle<UI_CharacterSelectPopup>& CharacterSelectPopupUI() const { return _characterSelectPopupUI; }
+    const Handle<UI_CharacterBuyPopup>& CharacterBuyPopupUI() const { return _characterBuyPopupUI; }
+    const Handle<UI_EvolvePopup>& EvolvePopupUI() const { return _evolvePopupUI; }
 
 private:
+    // In the order of Tab.
+    NESTED_ENUM(Toggles, ShopToggle, EquipmentToggle, BattleToggle, ChallengeToggle, EvolveToggle);
+    NESTED_ENUM(Objects, UI_UserInfoItem);
     NESTED_ENUM(Images, Backgroundimage);
 
     template <class Panel>
@@ -78,4 +89,9 @@ private:
     Handle<UI_EquipmentResetPopup> _equipmentResetPopupUI;
     Handle<UI_RewardPopup> _rewardPopupUI;
     Handle<UI_MergeResultPopup> _mergeResultPopupUI;
+    Handle<UI_ShopPopup> _shopPopupUI;
+    Handle<UI_ChallengePopup> _challengePopupUI;
+    Handle<UI_EvolvePopup> _evolvePopupUI;
+    Handle<UI_CharacterSelectPopup> _characterSelectPopupUI;
+    Handle<UI_CharacterBuyPopup> _characterBuyPopupUI;
 };

@@ -19,7 +19,14 @@ using Data::StageData;
 
 namespace {
 
+using Objects = UI_StageProgress::Objects;
+using Texts = UI_StageProgress::Texts;
+
 struct RewardBox {
+    Objects Cover;
+    Objects RedDot;
+    Objects Complete;
+    Texts Count;
     int WavesNeeded;
     bool StageClearInfo::*IsOpen;
     int StageData::*WaveCount;
@@ -32,12 +39,15 @@ struct RewardBox {
 };
 
 constexpr RewardBox BOXES[] = {
-    {3, &StageClearInfo::isOpenFirstBox, &StageData::FirstWaveCountValue, &StageData::FirstWaveClearRewardItemId,
-     &StageData::FirstWaveClearRewardItemValue},
-    {6, &StageClearInfo::isOpenSecondBox, &StageData::SecondWaveCountValue, &StageData::SecondWaveClearRewardItemId,
-     &StageData::SecondWaveClearRewardItemValue},
-    {10, &StageClearInfo::isOpenThirdBox, &StageData::ThirdWaveCountValue, &StageData::ThirdWaveClearRewardItemId,
-     &StageData::ThirdWaveClearRewardItemValue},
+    {Objects::FirstClearRewardUnlockObject, Objects::FirstClearRedDotObject, Objects::FirstClearRewardCompleteObject,
+     Texts::FirstClearRewardText, 3, &StageClearInfo::isOpenFirstBox, &StageData::FirstWaveCountValue,
+     &StageData::FirstWaveClearRewardItemId, &StageData::FirstWaveClearRewardItemValue},
+    {Objects::SecondClearRewardUnlockObject, Objects::SecondClearRedDotObject, Objects::SecondClearRewardCompleteObject,
+     Texts::SecondClearRewardText, 6, &StageClearInfo::isOpenSecondBox, &StageData::SecondWaveCountValue,
+     &StageData::SecondWaveClearRewardItemId, &StageData::SecondWaveClearRewardItemValue},
+    {Objects::ThirdClearRewardUnlockObject, Objects::ThirdClearRedDotObject, Objects::ThirdClearRewardCompleteObject,
+     Texts::ThirdClearRewardText, 10, &StageClearInfo::isOpenThirdBox, &StageData::ThirdWaveCountValue,
+     &StageData::ThirdWaveClearRewardItemId, &StageData::ThirdWaveClearRewardItemValue},
 };
 
 StageClearInfo* CurrentRecord() {
@@ -69,10 +79,15 @@ void UI_StageProgress::Refresh() {
     GetText(Texts::StageNameText).SetTextId(stage.StageName);
     GetImage(Images::StageImage).SetSprite(stage.StageImage);
 
-    const StageClearInfo record = CurrentRecord() ? *CurrentRecord() : StageClearInfo{};
-    ShowBestWave(record);
+    // A stage without a record has nothing more to show; its boxes keep their look.
+    const StageClearInfo* record = CurrentRecord();
+    if (!record) {
+        GetText(Texts::SurvivalWaveValueText).SetText("기록 없음");
+        return;
+    }
+    ShowBestWave(*record);
     for (Boxes box : EnumValues<Boxes>())
-        ShowBox(box, record);
+        ShowBox(box, *record);
 }
 
 void UI_StageProgress::ShowBestWave(const StageClearInfo& record) {
@@ -91,11 +106,10 @@ void UI_StageProgress::ShowBestWave(const StageClearInfo& record) {
 void UI_StageProgress::ShowBox(Boxes box, const StageClearInfo& record) {
     const RewardBox& rule = BOXES[static_cast<size_t>(box)];
     const ClaimState state = rule.StateIn(record);
-    Node& node = GetObject(box);
-    node.Require("UnLockObject").SetActive(state == ClaimState::Ahead);
-    node.Require("RedDotObject").SetActive(state == ClaimState::Ready);
-    node.Require("CompleteObject").SetActive(state == ClaimState::Claimed);
-    node.Require<Label>("WaveCountText").SetText(std::to_string(Managers::Game().CurrentStageData().*rule.WaveCount));
+    GetObject(rule.Cover).SetActive(state == ClaimState::Ahead);
+    GetObject(rule.RedDot).SetActive(state == ClaimState::Ready);
+    GetObject(rule.Complete).SetActive(state == ClaimState::Claimed);
+    GetText(rule.Count).SetText(std::to_string(Managers::Game().CurrentStageData().*rule.WaveCount));
 }
 
 void UI_StageProgress::OnClickClearRewardButton(Boxes box) {

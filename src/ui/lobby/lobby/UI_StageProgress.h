@@ -11,12 +11,16 @@ public:
     bool Init() override;
     void Refresh();
 
-private:
-    NESTED_ENUM(Objects, StageRewardProgressFillArea);
-    NESTED_ENUM(Texts, StageNameText, SurvivalWaveText, SurvivalWaveValueText);
+    // Public for the table of the three boxes.
+    NESTED_ENUM(Objects, StageRewardProgressFillArea, FirstClearRewardUnlockObject, SecondClearRewardUnlockObject,
+                ThirdClearRewardUnlockObject, FirstClearRedDotObject, SecondClearRedDotObject, ThirdClearRedDotObject,
+                FirstClearRewardCompleteObject, SecondClearRewardCompleteObject, ThirdClearRewardCompleteObject);
+    NESTED_ENUM(Texts, StageNameText, SurvivalWaveText, SurvivalWaveValueText, FirstClearRewardText,
+                SecondClearRewardText, ThirdClearRewardText);
     NESTED_ENUM(Images, StageImage);
     NESTED_ENUM(Boxes, FirstClearRewardButton, SecondClearRewardButton, ThirdClearRewardButton);
 
+private:
     void ShowBestWave(const StageClearInfo& record);
     void ShowBox(Boxes box, const StageClearInfo& record);
     void OnClickClearRewardButton(Boxes box);

@@ -39,7 +39,7 @@ void UI_UserInfoItem::Redraw() {
     experience.SetValue(game.UserTotalExp);
 
     GetImage(Images::StaminaImage).SetSprite(_showsStamina ? "Stamina_Icon" : "CharacterExpSoul_Icon");
-    GetObject(Objects::StaminaButton).Require("Plus").SetActive(_showsStamina);
+    GetObject(Objects::StaminaPlusObject).SetActive(_showsStamina);
     GetText(Texts::StaminaValueText)
         .SetText(_showsStamina ? fmt::format("{}/{}", game.Stamina(), Define::MAX_STAMINA)
                                : std::to_string(game.ItemCount(CharacterGrowth::ID_SOUL)));

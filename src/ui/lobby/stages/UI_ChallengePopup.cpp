@@ -16,6 +16,8 @@ bool UI_ChallengePopup::Init() {
         return false;
     BindObject<Objects>();
     BindButton<Buttons>();
+    BindObject<Bars>();
+    BindText<Texts>();
     constexpr std::pair<Buttons, std::string_view> SCREENS[] = {
         {Buttons::StageChallengeMainPopupButton, "UI_StageChallengeMainSelectPopup"},
         {Buttons::StageChallengeSuperPopupButton, "UI_StageChallengeSuperSelectPopup"},
@@ -40,19 +42,20 @@ void UI_ChallengePopup::SetInfo() {
             ++offered;
         }
     }
-    ShowProgress(Buttons::StageChallengeMainPopupButton, won, offered);
+    ShowProgress(Bars::StageChallengeMainProgressBar, Texts::StageChallengeMainProgressText, won, offered);
 
     const auto supers = Challenges::SuperOffers();
     won = 0;
     for (const Data::StageData* stage : supers)
         won += Challenges::IsSuperCleared(stage->StageChallengeSuper);
-    ShowProgress(Buttons::StageChallengeSuperPopupButton, won, static_cast<int>(supers.size()));
+    ShowProgress(Bars::StageChallengeSuperProgressBar, Texts::StageChallengeSuperProgressText, won,
+                 static_cast<int>(supers.size()));
 }
 
-void UI_ChallengePopup::ShowProgress(Buttons banner, int won, int offered) {
-    Slider& bar = GetObject(banner).Require<Slider>("ProgressBar");
-    bar.GetNode().SetActive(offered > 0);
-    bar.SetMaxValue(static_cast<float>(std::max(offered, 1)));
-    bar.SetValue(static_cast<float>(won));
-    bar.GetNode().Require<Label>("ProgressText").SetText(fmt::format("{} / {}", won, offered));
+void UI_ChallengePopup::ShowProgress(Bars bar, Texts text, int won, int offered) {
+    GetObject(bar).SetActive(offered > 0);
+    Slider& slider = Get<Slider>(bar);
+    slider.SetMaxValue(static_cast<float>(std::max(offered, 1)));
+    slider.SetValue(static_cast<float>(won));
+    GetText(text).SetText(fmt::format("{} / {}", won, offered));
 }

@@ -11,6 +11,8 @@ public:
 private:
     NESTED_ENUM(Objects, ContentObject);
     NESTED_ENUM(Buttons, StageChallengeMainPopupButton, StageChallengeSuperPopupButton, StageChallengeTopPopupButton);
+    NESTED_ENUM(Bars, StageChallengeMainProgressBar, StageChallengeSuperProgressBar);
+    NESTED_ENUM(Texts, StageChallengeMainProgressText, StageChallengeSuperProgressText);
 
-    void ShowProgress(Buttons banner, int won, int offered);
+    void ShowProgress(Bars bar, Texts text, int won, int offered);
 };

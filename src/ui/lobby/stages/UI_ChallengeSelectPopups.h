@@ -2,14 +2,24 @@
 
 #include "framework/ui/UI_Popup.h"
 
+namespace Data {
+struct StageData;
+}
+
 // The pages behind the challenge tab's three banners. Each fills itself when it is opened.
 
 class UI_ChallengeSelectPopup : public UI_Popup {
 public:
     bool Init() override;
 
+protected:
+    // One cell for each stage, scrolled to the first that is not finished.
+    template <class Cell>
+    void FillList(const std::vector<const Data::StageData*>& stages);
+
 private:
     NESTED_ENUM(Buttons, BackButton);
+    NESTED_ENUM(Objects, StageScrollView, StageScrollContentObject, EmptyObject);
 };
 
 // A cell for each cleared main stage. It opens on the first with a challenge left to win.

@@ -20,16 +20,15 @@ bool UI_StageChallengeMainItem::Init() {
     if (!UI_Base::Init())
         return false;
     BindText<Texts>();
+    BindButton<Buttons>();
+    BindImage<Images>();
+    BindObject<Objects>();
     for (int slot = 0; slot < SLOTS; ++slot) {
-        ClickEvent(Child("ChallengeMainStageButton", slot), Press::Still).Subscribe(this, [this, slot] {
+        ClickEvent(GetObject(static_cast<Buttons>(slot)), Press::Still).Subscribe(this, [this, slot] {
             OnClickChallengeMainInfo(slot);
         });
     }
     return true;
-}
-
-Node& UI_StageChallengeMainItem::Child(std::string_view name, int slot) {
-    return GetNode().Require(fmt::format("{}_{}", name, slot + 1));
 }
 
 const Data::StageChallengeMainData* UI_StageChallengeMainItem::ChallengeIn(int slot) const {
@@ -51,12 +50,13 @@ void UI_StageChallengeMainItem::SetInfo(const Data::StageData& stage) {
 
 void UI_StageChallengeMainItem::ShowSlot(int slot) {
     const Data::StageChallengeMainData* challenge = ChallengeIn(slot);
-    Child("ChallengeMainStageButton", slot).SetActive(challenge != nullptr);
+    // The slots' members follow one another in each enumeration.
+    GetObject(static_cast<Buttons>(slot)).SetActive(challenge != nullptr);
     if (!challenge)
         return;
-    Child("MapIcon", slot).Get<Image>()->SetSprite(_stageData->StageImage);
-    Child("ChallengeMainLcokObject", slot).SetActive(!IsOpen(slot));
-    Child("ChallengeMainCleerObject", slot).SetActive(Challenges::IsCleared(challenge->StageIndex));
+    GetImage(static_cast<Images>(slot)).SetSprite(_stageData->StageImage);
+    GetObject(static_cast<Objects>(slot)).SetActive(!IsOpen(slot));
+    GetObject(static_cast<Objects>(SLOTS + slot)).SetActive(Challenges::IsCleared(challenge->StageIndex));
 }
 
 void UI_StageChallengeMainItem::OnClickChallengeMainInfo(int slot) {

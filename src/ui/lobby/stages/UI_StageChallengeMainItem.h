@@ -19,9 +19,11 @@ private:
     static constexpr int SLOTS = 3;
 
     NESTED_ENUM(Texts, ChallengeMainTitleText);
+    NESTED_ENUM(Buttons, ChallengeMainStageButton_1, ChallengeMainStageButton_2, ChallengeMainStageButton_3);
+    NESTED_ENUM(Images, MapIcon_1, MapIcon_2, MapIcon_3);
+    NESTED_ENUM(Objects, ChallengeMainLcokObject_1, ChallengeMainLcokObject_2, ChallengeMainLcokObject_3,
+                ChallengeMainCleerObject_1, ChallengeMainCleerObject_2, ChallengeMainCleerObject_3);
 
-    // The child "<name>_<slot + 1>".
-    Node& Child(std::string_view name, int slot);
     // Null for a slot that the tables leave empty.
     const Data::StageChallengeMainData* ChallengeIn(int slot) const;
     bool IsOpen(int slot) const;

@@ -24,9 +24,19 @@ bool UI_StageInfoItem::Init() {
     return true;
 }
 
+bool UI_StageInfoItem::IsDrawnUnlocked(int stageIndex, const StageClearInfo* record) {
+    if (!record)
+        return false;
+    if (record->MaxWaveIndex >= 1)
+        return true;
+    if (const StageClearInfo* previous = Managers::Game().DicStageClearInfo.Find(stageIndex - 1))
+        return previous->isClear;
+    return stageIndex == 1 && record->MaxWaveIndex == 0;
+}
+
 void UI_StageInfoItem::SetInfo(const Data::StageData& data) {
     const StageClearInfo* record = Managers::Game().DicStageClearInfo.Find(data.StageIndex);
-    const bool isUnlocked = record && (record->MaxWaveIndex > 0 || CanBeChosen(data.StageIndex));
+    const bool isUnlocked = IsDrawnUnlocked(data.StageIndex, record);
     GetText(Texts::StageValueText).SetText(fmt::format("{0} 스테이지", data.StageIndex));
     GetText(Texts::StageNameText).SetTextId(data.StageName);
     GetImage(Images::StageImage).SetSprite(data.StageImage);
@@ -35,27 +45,38 @@ void UI_StageInfoItem::SetInfo(const Data::StageData& data) {
     GetObject(Objects::MaxWaveGroupObject).SetActive(isUnlocked);
     if (isUnlocked)
         ShowRecord(*record);
-    ShowBox("First", isUnlocked, isUnlocked && record->isOpenFirstBox);
-    ShowBox("Second", isUnlocked, isUnlocked && record->isOpenSecondBox);
-    ShowBox("Third", isUnlocked, isUnlocked && record->isOpenThirdBox);
+    ShowBoxes(isUnlocked, record);
 }
 
+// Only a stage played to its second wave or further shows its record; an open one that is not yet played has none.
 void UI_StageInfoItem::ShowRecord(const StageClearInfo& record) {
-    const bool isUnderWay = !record.isClear && record.MaxWaveIndex > 0;
-    GetObject(Texts::MaxWaveText).SetActive(isUnderWay);
+    const bool hasPlayed = record.MaxWaveIndex >= 1;
+    const bool isCleared = hasPlayed && record.isClear;
+    GetObject(Texts::MaxWaveText).SetActive(hasPlayed && !isCleared);
     Label& value = GetText(Texts::MaxWaveValueText);
-    value.SetColor(Util::HexToColor(record.isClear ? "60FF08" : "FFDB08"));
-    if (isUnderWay)
-        value.SetText(std::to_string(record.MaxWaveIndex + 1));
+    value.SetColor(Util::HexToColor(isCleared ? "60FF08" : "FFDB08"));
+    if (!hasPlayed)
+        value.SetText("기록 없음");
+    else if (isCleared)
+        value.SetText("스테이지 클리어");
     else
-        value.SetText(record.isClear ? "스테이지 클리어" : "기록 없음");
+        value.SetText(std::to_string(record.MaxWaveIndex + 1));
 }
 
-void UI_StageInfoItem::ShowBox(std::string_view which, bool isUnlocked, bool isOpened) {
-    const auto show = [&](std::string_view look, bool isShown) {
-        GetNode().Require(fmt::format("{}ClearReward{}Object", which, look)).SetActive(isShown);
+void UI_StageInfoItem::ShowBoxes(bool isUnlocked, const StageClearInfo* record) {
+    using enum Objects;
+    const std::tuple<Objects, Objects, Objects, bool StageClearInfo::*> boxes[] = {
+        {FirstClearRewardLockObject, FirstClearRewardClosedObject, FirstClearRewardCompleteObject,
+         &StageClearInfo::isOpenFirstBox},
+        {SecondClearRewardLockObject, SecondClearRewardClosedObject, SecondClearRewardCompleteObject,
+         &StageClearInfo::isOpenSecondBox},
+        {ThirdClearRewardLockObject, ThirdClearRewardClosedObject, ThirdClearRewardCompleteObject,
+         &StageClearInfo::isOpenThirdBox},
     };
-    show("Lock", !isUnlocked);
-    show("Closed", isUnlocked && !isOpened);
-    show("Complete", isOpened);
+    for (const auto& [lock, closed, complete, isOpen] : boxes) {
+        const bool isOpened = isUnlocked && record->*isOpen;
+        GetObject(lock).SetActive(!isUnlocked);
+        GetObject(closed).SetActive(isUnlocked && !isOpened);
+        GetObject(complete).SetActive(isOpened);
+    }
 }

@@ -18,10 +18,15 @@ public:
     void SetInfo(const Data::StageData& data);
 
 private:
-    NESTED_ENUM(Objects, MaxWaveGroupObject, StageLockImage);
+    NESTED_ENUM(Objects, MaxWaveGroupObject, FirstClearRewardLockObject, SecondClearRewardLockObject,
+                ThirdClearRewardLockObject, FirstClearRewardCompleteObject, SecondClearRewardCompleteObject,
+                ThirdClearRewardCompleteObject, FirstClearRewardClosedObject, SecondClearRewardClosedObject,
+                ThirdClearRewardClosedObject, StageLockImage);
     NESTED_ENUM(Texts, StageValueText, StageNameText, MaxWaveText, MaxWaveValueText);
     NESTED_ENUM(Images, StageImage);
 
+    // Whether the page shows the stage open: once played, or when the stage before it is cleared, or as the first.
+    static bool IsDrawnUnlocked(int stageIndex, const StageClearInfo* record);
     void ShowRecord(const StageClearInfo& record);
-    void ShowBox(std::string_view which, bool isUnlocked, bool isOpened);
+    void ShowBoxes(bool isUnlocked, const StageClearInfo* record);
 };

@@ -66,8 +66,10 @@ void UI_StageSelectPopup::StageInfoRefresh() {
 }
 
 void UI_StageSelectPopup::UIRefresh() {
-    GetObject(Buttons::LArrowImage).SetActive(_stageData != _pages.front());
-    GetObject(Buttons::RArrowImage).SetActive(_stageData != _pages.back());
+    // The arrows stop at the first and the fiftieth stage, whatever the table holds.
+    constexpr int LAST_STAGE = 50;
+    GetObject(Buttons::LArrowImage).SetActive(_stageData->StageIndex != 1);
+    GetObject(Buttons::RArrowImage).SetActive(_stageData->StageIndex != LAST_STAGE);
     const bool canBeChosen = UI_StageInfoItem::CanBeChosen(_stageData->StageIndex);
     GetObject(Buttons::StageSelectButton).SetActive(canBeChosen);
     GetObject(Objects::LockedObject).SetActive(!canBeChosen);

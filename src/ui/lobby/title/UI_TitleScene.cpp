@@ -45,11 +45,8 @@ bool UI_TitleScene::Init() {
     BindSignIn(Buttons::GooglePlayLoginButton, &AuthManager::TryGoogleLogin);
     BindSignIn(Buttons::GoogleLoginButton, &AuthManager::TryWebAccountLogin);
     BindSignIn(Buttons::GuestLoginButton, &AuthManager::TryGuestLogin);
-    const auto start = [] {
-        Managers::Sound().PlayButtonClick();
-        Managers::Scene().LoadScene(Define::Scene::LobbyScene);
-    };
-    BindEvent(Buttons::StartButton, start, Press::Still);
+    BindEvent(
+        Buttons::StartButton, [] { Managers::Scene().LoadScene(Define::Scene::LobbyScene); }, Press::Still);
     GetText(Texts::VersionText).SetText(fmt::format("v{}", Device::AppVersion()));
     return true;
 }

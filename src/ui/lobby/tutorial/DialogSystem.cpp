@@ -12,13 +12,13 @@
 
 REGISTER_COMPONENT(DialogSystem);
 
-namespace {
-
-std::string GetSpeakerName(Speaker speaker) {
-    return Managers::GetText(speaker == Speaker::Guide ? "SPEAKER_GUIDE" : "SPEAKER_QUESTION");
+std::string DialogSystem::GetSpeakerName(Speaker speaker) {
+    switch (speaker) {
+    case Speaker::Guide: return Managers::GetText("SPEAKER_GUIDE");
+    case Speaker::Question: return Managers::GetText("SPEAKER_QUESTION");
+    }
+    return "Unknown";
 }
-
-} // namespace
 
 void DialogSystem::Configure(const Markup& markup) {
     markup.Read("typingSpeed", _typingSpeed);

@@ -23,6 +23,9 @@ public:
     // Takes this frame's press. True once the last line has been dismissed.
     bool UpdateDialog();
 
+    // "Unknown" for a value that is neither speaker.
+    static std::string GetSpeakerName(Speaker speaker);
+
 private:
     struct Dialog {
         Speaker Who = Speaker::Guide;

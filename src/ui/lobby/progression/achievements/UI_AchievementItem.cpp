@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Managers.h"
 #include "state/AchievementManager.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
 #include "ui/lobby/progression/achievements/Achievements.h"
 
 REGISTER_COMPONENT(UI_AchievementItem);
@@ -24,4 +25,5 @@ void UI_AchievementItem::OnClickGetButton() {
     const auto* next =
         Achievements::ClaimStep(step) ? Managers::Achievement().GetNextAchievment(step.AchievementID) : nullptr;
     SetInfo(next ? *next : step);
+    UI_LobbyScene::RefreshBattleTab();
 }

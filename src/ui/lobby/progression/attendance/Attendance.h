@@ -8,6 +8,8 @@
 namespace Attendance {
 
 constexpr int BOARD_DAYS = 10;
+// The board shows the day within a cycle of this many.
+constexpr int CYCLE_DAYS = 35;
 inline constexpr std::array MILESTONES{15, 20, 30};
 
 // A day without a reward is always ahead.

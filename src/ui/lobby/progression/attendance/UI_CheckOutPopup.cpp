@@ -29,8 +29,9 @@ bool UI_CheckOutPopup::Init() {
     BindEvent(
         Objects::BackgroundButton, [] { Managers::Sound().PlayButtonClick(); }, Press::Still);
     BindEvent(Objects::BackgroundButton, &UI_Popup::ClosePopupUI, Press::Still);
+    BindObject<Days>();
     for (int day = 1; day <= Attendance::BOARD_DAYS; ++day) {
-        _days.push_back(&GetObject(Objects::CheckOutBoardObject).Require<UI_ClaimCell>(fmt::format("Day{}", day)));
+        _days.push_back(&Get<UI_ClaimCell>(static_cast<Days>(day - 1)));
         _days.back()->OnClaim.Subscribe(this, [this, day] { OnClickCheckOut(day); });
     }
     Get<UI_RewardTrack>(Objects::MilestoneTrack).OnClaim.Subscribe(this, [this](size_t index) {
@@ -54,9 +55,11 @@ void UI_CheckOutPopup::Refresh() {
     std::vector<UI_RewardTrack::Stop> milestones;
     for (int day : Attendance::MILESTONES)
         milestones.push_back(RewardOf(day));
-    const int today = Managers::Time().AttendanceDay();
-    Get<UI_RewardTrack>(Objects::MilestoneTrack).Show(today, milestones);
-    GetText(Texts::DaysCountText).SetText(FormatText("UI_CheckOutPopup_DaysCountText", today));
+    const int monthlyCount = Managers::Time().AttendanceDay() % Attendance::CYCLE_DAYS;
+    UI_RewardTrack& track = Get<UI_RewardTrack>(Objects::MilestoneTrack);
+    track.Show(monthlyCount, milestones);
+    track.SetBarValue(monthlyCount);
+    GetText(Texts::DaysCountText).SetText(FormatText("UI_CheckOutPopup_DaysCountText", monthlyCount));
 }
 
 void UI_CheckOutPopup::OnClickCheckOut(int day) {

@@ -13,6 +13,8 @@ public:
 private:
     NESTED_ENUM(Objects, ContentObject, BackgroundButton, CheckOutBoardObject, MilestoneTrack);
     NESTED_ENUM(Texts, DaysCountText);
+    // Day 1 first.
+    NESTED_ENUM(Days, Day1, Day2, Day3, Day4, Day5, Day6, Day7, Day8, Day9, Day10);
 
     void Refresh();
     void OnClickCheckOut(int day);

@@ -40,3 +40,7 @@ void UI_RewardTrack::Show(int progress, const std::vector<Stop>& stops) {
             Cell(i).Show(stops[i].MaterialId, stops[i].Count, stops[i].Caption, stops[i].State);
     }
 }
+
+void UI_RewardTrack::SetBarValue(int value) {
+    Get<Slider>(Objects::TrackSliderObject).SetValue(static_cast<float>(value));
+}

@@ -18,6 +18,8 @@ public:
     bool Init() override;
     // The stops come in the order of their goals. A place without one is hidden.
     void Show(int progress, const std::vector<Stop>& stops);
+    // Sets the bar to a count itself, in the range that the template gives the bar.
+    void SetBarValue(int value);
 
     // The stop that was tapped, from 0.
     Event<size_t> OnClaim;

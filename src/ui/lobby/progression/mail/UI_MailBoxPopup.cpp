@@ -8,6 +8,7 @@
 #include "state/AdsManager.h"
 #include "state/GameManager.h"
 #include "state/SignedIn.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
 #include "ui/lobby/progression/common/Claim.h"
 #include "ui/lobby/progression/common/UI_ServerList.h"
 #include "ui/lobby/progression/mail/UI_MailBoxItem.h"
@@ -39,8 +40,8 @@ bool UI_MailBoxPopup::Init() {
     BindObject<Objects>();
     BindButton<Buttons>();
     BindText<Texts>();
-    BindEvent(Buttons::CloseButton, &UI_Popup::ClosePopupUI);
-    BindEvent(Buttons::BackgroundButton, &UI_Popup::ClosePopupUI, Press::Still);
+    BindEvent(Buttons::CloseButton, &UI_MailBoxPopup::OnClickCloseButton);
+    BindEvent(Buttons::BackgroundButton, &UI_MailBoxPopup::OnClickCloseButton, Press::Still);
     BindEvent(Buttons::FreeRewardButton, &UI_MailBoxPopup::OnClickFreeRewardButton);
     BindEvent(Buttons::DelateReadButton, &UI_MailBoxPopup::OnClickDelateReadButton);
     GetText(Texts::FreeRewardCountText).SetText(std::to_string(FREE_REWARD_DIA));
@@ -87,4 +88,9 @@ void UI_MailBoxPopup::OnClickFreeRewardButton() {
         if (screen)
             screen->ShowFreeReward();
     });
+}
+
+void UI_MailBoxPopup::OnClickCloseButton() {
+    ClosePopupUI();
+    UI_LobbyScene::RefreshBattleTab();
 }

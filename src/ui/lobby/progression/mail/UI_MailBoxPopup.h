@@ -17,4 +17,6 @@ private:
     void ShowFreeReward();
     Task<> OnClickDelateReadButton();
     void OnClickFreeRewardButton();
+    // The battle tab shows the mail's red dot, and perhaps a claim's effects.
+    void OnClickCloseButton();
 };
