@@ -218,7 +218,8 @@ std::vector<std::string> Playtest::RawTextIds() {
     std::vector<std::string> lines;
     for (const Node* node : NodePath::ActiveNodes()) {
         const auto* label = node->Get<Label>();
-        if (!label || !label->IsLive() || label->Text().empty())
+        // A player may well be named after a text id.
+        if (!label || !label->IsLive() || label->Text().empty() || label->IsPlain())
             continue;
         // A few words are their own id in some language, as "Epic" is.
         const auto* row = Managers::Data().TextDataDIc.Find(label->Text());

@@ -13,6 +13,8 @@ public:
     void SetText(std::string text) { Show(std::move(text), true); }
     // For text that comes from outside, such as a player's name: tags are shown as they are.
     void SetPlainText(std::string text) { Show(std::move(text), false); }
+    // True for text given by SetPlainText, which may read like anything, a text id included.
+    bool IsPlain() const { return !_style.Rich; }
     // Follows the language from now on.
     void SetTextId(std::string id);
 
