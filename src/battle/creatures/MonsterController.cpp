@@ -1,5 +1,6 @@
 #include "battle/creatures/MonsterController.h"
 
+#include "battle/Chance.h"
 #include "battle/Map.h"
 #include "battle/ObjectManager.h"
 #include "battle/creatures/CreatureSprite.h"
@@ -48,7 +49,7 @@ void MonsterController::OnDamaged(BaseController* attacker, SkillBase* skill, fl
         Managers::Sound().Play(Define::Sound::Effect, skill->SkillData.HitSoundLabel);
         damage = player.Atk() * skill->SkillData.DamageMultiplier;
     }
-    const bool isCritical = attacker == &player && Random::Value() < player.Stats().CriRate;
+    const bool isCritical = attacker == &player && Chance::Value() <= player.Stats().CriRate;
     if (isCritical)
         damage *= player.Stats().CriDamage;
     if (skill)
@@ -152,10 +153,10 @@ void MonsterController::Reward() {
     game.AddLifetimeCount(Define::MissionTarget::MonsterKill);
     game.AddMissionProgress(Define::MissionTarget::MonsterKill);
 
-    if (Random::Value() >= game.CurrentWaveData().nonDropRate)
+    if (Chance::Value() >= game.CurrentWaveData().nonDropRate)
         if (const auto gem = game.GetGemInfo())
             SpawnGem(*gem, Position());
-    if (Random::Value() < Define::STAGE_SOULDROP_RATE)
+    if (Chance::Value() < Define::STAGE_SOULDROP_RATE)
         Managers::Object().Spawn<SoulController>(Position());
 }
 

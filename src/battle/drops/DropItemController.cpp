@@ -70,7 +70,6 @@ Routine DropItemController::CoFly() {
         SetPosition(MoveTowards(Position(), Destination(), speed * Clock::Delta()));
     } while (Clock::Delta() == 0 || Distance(Position(), Destination()) >= _kind.ArrivalDistance);
 
-    if (!Managers::Game().IsGameEnd)
-        CompleteGetItem(*Managers::Game().Player);
+    CompleteGetItem(*Managers::Game().Player);
     Managers::Object().Despawn(this);
 }

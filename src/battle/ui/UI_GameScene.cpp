@@ -65,11 +65,12 @@ void UI_GameScene::OnWaveStart(int waveNumber) {
     GetText(Texts::WaveValueText).SetText(FormatText("UI_GameScene_WaveText", waveNumber));
 }
 
+// The alarms follow the waves of whichever kind of stage is being played.
 void UI_GameScene::OnSecondChange(int time) {
-    const GameManager& game = Managers::Game();
-    if (time == ALARM_SECONDS && game.ContinueInfo.WaveIndex <= LAST_WAVE_INDEX_WITH_ALARM)
+    GameManager& game = Managers::Game();
+    if (time == ALARM_SECONDS && game.BattleWaveIndex() <= LAST_WAVE_INDEX_WITH_ALARM)
         StartRoutine(CoWaveAlarm());
-    if (time == Define::BOSS_GEN_TIME && !game.CurrentWaveData().BossId.empty())
+    if (time == Define::BOSS_GEN_TIME && !game.BattleWaveData().BossId.empty())
         StartRoutine(CoBossAlarm());
     GetText(Texts::TimeLimitValueText).SetText(time > 0 ? fmt::format("({})", time) : "");
     // The camera's zoom moves the soul icon over the arena even while the player stands still.

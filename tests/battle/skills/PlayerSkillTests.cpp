@@ -57,7 +57,8 @@ const Cast CASTS[] = {
     {Type::ArrowShot, 1, {}, {{3, 0}, {0, 6}, {0, 12}}, {{}, {0.5}, {1.1}}},
     {Type::ArrowShot, 6, {.ProjectileSpacing = 0.3, .NumProjectiles = 2}, {{0, 6}}, {{0.5, 0.8}}},
     {Type::SavageSmash, 1, {}, {{0, 4}, {0, -4}, {0, 5.5}}, {{0}, {}, {}}},
-    {Type::SavageSmash, 6, {.NumProjectiles = 2, .ScaleMultiplier = 1.5}, {{0, 6}, {0, -6}, {6, 0}}, {{0}, {0}, {}}},
+    // Every swing starts where the player faces.
+    {Type::SavageSmash, 6, {.NumProjectiles = 2, .ScaleMultiplier = 1.5}, {{0, 6}, {0, -6}, {6, 0}}, {{0, 0}, {}, {}}},
     // A photon sets off in any direction, so it may need a while to turn round.
     {Type::PhotonStrike, 1, {}, {{0, -10}, {14, 0}}, {{1.1}, {}}, 0.3},
     {Type::PhotonStrike, 6, {.ProjectileSpacing = 1, .NumProjectiles = 2}, {{0, -10}}, {{1.1, 2.1}}, 0.3},
