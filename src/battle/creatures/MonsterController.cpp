@@ -30,8 +30,6 @@ constexpr float NEAREST_SPAWN = 20;
 constexpr float FARTHEST_SPAWN = 25;
 constexpr float CONTACT_INTERVAL = 0.1f;
 constexpr float SHRINK_TIME = 0.2f;
-// A monster right above or below the player would otherwise turn round at every jostle.
-constexpr float FACING_SLACK = 0.25f;
 
 // A monster is jammed when it is out of sight and makes less than this share of its speed.
 constexpr float JAM_DISTANCE = 26;
@@ -97,8 +95,7 @@ void MonsterController::OnPhysicsStep() {
     const Vec2 toPlayer = player->Position() - position;
     if (WaitsInJam(toPlayer))
         return;
-    if (std::abs(toPlayer.x) > FACING_SLACK)
-        Sprite->FlipX = toPlayer.x > 0;
+    Sprite->FlipX = toPlayer.x > 0;
     if (CreatureState() == State::Moving || CreatureState() == State::OnDamaged) {
         const float speed = CreatureState() == State::Moving ? _moveSpeed : -Define::KNOCKBACK_SPEED;
         RigidBody->MovePosition(position + Normalized(toPlayer) * speed * Clock::PHYSICS_STEP);

@@ -29,6 +29,7 @@ constexpr float ROLL_DURATION = 0.4f;
 constexpr float ROLL_COOLDOWN = 10;
 constexpr float DUSK_DAMAGE_SHARE = 0.1f;
 constexpr float ITEM_COLLECT_DIST = 4;
+constexpr float REVIVAL_HEAL = 9999;
 
 } // namespace
 
@@ -62,15 +63,15 @@ void PlayerController::Healing(float amount, bool isEffect) {
     if (heal <= 0 || _isHalted)
         return;
     SetHp(Hp() + heal);
-    Managers::Object().ShowDamageFont(Sprite->HeadPosition(), 0, heal, false);
+    Managers::Object().ShowDamageFont(CenterPosition(), 0, heal, false);
     if (isEffect)
         Effect::PlayOn("HealEffect", GetNode());
 }
 
 void PlayerController::Resurrection(float moveSpeed, float atkRate) {
-    SetHp(0);
-    Healing(1);
-    SetHp(MaxHp());
+    // Far more than full, and the number shows all of it. Health may have fallen far below zero first.
+    SetHp(std::max(Hp(), 0.f));
+    Healing(REVIVAL_HEAL);
     Managers::Object().KillAllMonsters();
     Effect::PlayOn("Revival", GetNode());
     Stats().MoveSpeedRate += moveSpeed;
