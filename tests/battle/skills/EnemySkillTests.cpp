@@ -157,6 +157,19 @@ TEST_F(EnemySkills, ABossCyclesMarksOnlyItsSmashAndStopsAtItsDeath) {
     ExpectWounds({4.55f}, ENEMY_ATK);
 }
 
+TEST_F(EnemySkills, TheBulletsOfADeadBossFlyOnAndHurtAsHardAsBefore) {
+    Data::SkillData row{.NumProjectiles = 4};
+    row.DamageMultiplier = 2;
+    row.AttackInterval = 1;
+    const Handle<MonsterController> boss = &AddBoss({0, 8});
+    StartTurn(*boss, Type::CircleShot, row);
+    RunFrame();
+    boss->OnDead();
+    Watch(1);
+    EXPECT_FALSE(boss);
+    ExpectWounds({0.6f}, 3 * ENEMY_ATK);
+}
+
 TEST_F(EnemySkills, ARangedMonsterFiresOnlyInRangeAndIceBladesStopItsShots) {
     AddRow(Type::MonsterSkill_01, 1, {.CoolTime = 1, .DamageMultiplier = 1, .ProjRange = 6});
     MonsterController& monster = AddMonster({0, 7}, {static_cast<int>(Type::MonsterSkill_01)});

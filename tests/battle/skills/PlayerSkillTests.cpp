@@ -160,6 +160,27 @@ TEST_F(Skills, AProjectileCutOffInFlightLeavesNothingToItsNextUse) {
     EXPECT_EQ(Blows.size(), 1);
 }
 
+TEST_F(Skills, IceBladesAreSpacedForAsManyAsTheRowAsksForUpToSix) {
+    SkillBase& heart = Learn(Type::FrozenHeart, 1, {.NumProjectiles = 8, .ProjRange = 4});
+    std::vector<float> shown;
+    for (const Node* blade : heart.GetNode().Require("Spinner").Require("Normal").Children())
+        if (blade->IsActive())
+            shown.push_back(blade->LocalRotation);
+    EXPECT_THAT(shown, testing::ElementsAre(0, 45, 90, 135, 180, 225));
+}
+
+TEST_F(Skills, APhotonEndsAfterThreeSecondsEvenWhenItsPreyHasGone) {
+    MonsterController& prey = AddDummy({0, -10});
+    SkillBase& photon = Learn(Type::PhotonStrike, 1, {.CoolTime = 99});
+    photon.GenerateProjectile(&Hero(), photon.SkillData.ModelLabel, Vec2(0), Vec2(1));
+    RunFrame();
+    Managers::Object().Despawn(&prey);
+    RunSeconds(2.9f);
+    EXPECT_EQ(ShotsInFlight(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ShotsInFlight(), 0);
+}
+
 TEST_F(Skills, AnActiveFieldIsPlacedAtOnceAndTheDashSwordHitsWithItsRow) {
     AddDummy({10, 5});
     AddDummy({-10, 0});
