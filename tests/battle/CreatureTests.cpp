@@ -1,7 +1,7 @@
 #include "battle/ArenaFixture.h"
+#include "battle/CameraController.h"
 #include "battle/RunOutcome.h"
 #include "battle/creatures/CreatureSprite.h"
-#include "battle/CameraController.h"
 #include "battle/drops/Drops.h"
 #include "battle/drops/GridController.h"
 #include "battle/skills/SkillBook.h"
