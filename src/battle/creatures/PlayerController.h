@@ -71,6 +71,7 @@ public:
     // For a run that is lost, given up or settled: no skill casts again, nothing regenerates, and nothing more is
     // gained.
     void Halt();
+    bool IsHalted() const { return _isHalted; }
 
     void OnDamaged(BaseController* attacker, SkillBase* skill = nullptr, float damage = 0) override;
     void OnDead() override;
