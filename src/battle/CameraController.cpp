@@ -22,14 +22,15 @@ constexpr float NARROWING_SPEED = 0.125f;
 constexpr float SHAKE_TIME = 0.25f;
 constexpr float SHAKE_STRENGTH = 0.8f;
 constexpr float SHAKE_FREQUENCY = 10;
+// Where on the noise a shake starts, either way from zero.
+constexpr float SHAKE_START_TICKS = 10;
 constexpr float JOLT_TIME = 0.2f;
 constexpr float JOLT_STRENGTH = 0.25f;
 constexpr float JOLT_FREQUENCY = 20;
 
 // Within half a unit of zero on each axis.
-Vec2 Tremor(float frequency) {
-    const auto tick = static_cast<float>(std::fmod(Clock::Time(), 100)) * frequency;
-    return Vec2(PerlinNoise(tick, 0.3f), PerlinNoise(0.7f, tick)) - 0.5f;
+Vec2 Tremor(float tick) {
+    return Vec2(PerlinNoise(tick, 0), PerlinNoise(0, tick)) - 0.5f;
 }
 
 } // namespace
@@ -39,8 +40,9 @@ float CameraController::Width() {
 }
 
 void CameraController::Shake() {
-    if (_shakeLeft <= 0)
-        _shakeLeft = SHAKE_TIME;
+    if (_shake)
+        return;
+    _shake = Shaking{.Tick = _shakeChance.Range(-SHAKE_START_TICKS, SHAKE_START_TICKS), .From = GetNode().Position()};
 }
 
 void CameraController::Jolt() {
@@ -62,15 +64,20 @@ void CameraController::OnCreate() {
     _camera->OrthographicSize = NORMAL_SIZE;
 }
 
-// The shake is laid over the following. Contact damage shakes without a break, and the view must keep up meanwhile.
+// While the player's shake runs the view stands where it was and only trembles; it follows again when that ends.
 void CameraController::OnLateFrame() {
     UpdateZoom();
+    if (Managers::UI().GetPopupCount() > 0)
+        _joltLeft = 0;
+    const Vec2 jolt = UpdateJolt();
+    if (UpdateShake())
+        return GetNode().SetPosition(_shake->From + Tremor(_shake->Tick) * SHAKE_STRENGTH + jolt);
     const GameManager& game = Managers::Game();
     if (!game.Player || !game.CurrentMap)
         return;
     const Vec2 reach = glm::max(game.CurrentMap->MapSize / 2.f - Vec2(Width(), Height()), Vec2(0));
     const Vec2 player = game.Player->GetNode().DrawTransform().Origin;
-    GetNode().SetPosition(glm::clamp(player, -reach, reach) + UpdateShake());
+    GetNode().SetPosition(glm::clamp(player, -reach, reach) + jolt);
 }
 
 void CameraController::UpdateZoom() {
@@ -86,15 +93,24 @@ void CameraController::UpdateZoom() {
     }
 }
 
-Vec2 CameraController::UpdateShake() {
-    if (Managers::UI().GetPopupCount() > 0)
-        _shakeLeft = _joltLeft = 0;
-    Vec2 offset(0);
-    if (_shakeLeft > 0)
-        offset += Tremor(SHAKE_FREQUENCY) * SHAKE_STRENGTH;
-    if (_joltLeft > 0)
-        offset += Tremor(JOLT_FREQUENCY) * JOLT_STRENGTH * (_joltLeft / JOLT_TIME);
-    _shakeLeft -= Clock::Delta();
-    _joltLeft -= Clock::Delta();
-    return offset;
+// An open popup cuts the shake short and puts the view back where it stood.
+bool CameraController::UpdateShake() {
+    if (!_shake)
+        return false;
+    if (_shake->Elapsed >= SHAKE_TIME || Managers::UI().GetPopupCount() > 0) {
+        GetNode().SetPosition(_shake->From);
+        _shake.reset();
+        return false;
+    }
+    _shake->Elapsed += Clock::Delta();
+    _shake->Tick += Clock::Delta() * SHAKE_FREQUENCY;
+    return true;
+}
+
+Vec2 CameraController::UpdateJolt() {
+    const float left = std::exchange(_joltLeft, _joltLeft - Clock::Delta());
+    if (left <= 0)
+        return Vec2(0);
+    const auto tick = static_cast<float>(std::fmod(Clock::Time(), 100)) * JOLT_FREQUENCY;
+    return Tremor(tick) * JOLT_STRENGTH * (left / JOLT_TIME);
 }

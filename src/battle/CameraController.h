@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 class Camera;
 
@@ -13,7 +16,8 @@ public:
     static float Height() { return NORMAL_SIZE; }
     static float Width();
 
-    // The player was hurt. A shake that is under way is neither restarted nor made longer.
+    // The player was hurt. A shake that is under way is neither restarted nor made longer, and while one runs the
+    // view does not follow the player.
     void Shake();
     // A critical hit landed: a lighter shake, which starts over each time.
     void Jolt();
@@ -31,11 +35,22 @@ private:
 
     enum class Zoom { Normal, Widening, Wide, Narrowing };
 
+    struct Shaking {
+        float Elapsed = 0;
+        float Tick = 0;
+        // Where the view stood when the shake began.
+        Vec2 From{0};
+    };
+
     void UpdateZoom();
-    Vec2 UpdateShake();
+    // True while the shake runs.
+    bool UpdateShake();
+    Vec2 UpdateJolt();
 
     Camera* _camera = nullptr;
     Zoom _zoom = Zoom::Normal;
-    float _shakeLeft = 0;
+    std::optional<Shaking> _shake;
+    // Decoration only, so it keeps a chance of its own, which starts afresh with each battle.
+    RandomStream _shakeChance;
     float _joltLeft = 0;
 };

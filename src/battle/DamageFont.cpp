@@ -2,7 +2,6 @@
 
 #include "battle/CameraController.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -28,7 +27,6 @@ struct Motion {
 constexpr Motion NORMAL{1, 1.3f, 1, 0.7f};
 constexpr Motion CRITICAL{1.4f, 1.6f, 1.2f, 1.2f};
 constexpr float SETTLE_TIME = 0.3f;
-constexpr float MAX_DRIFT = 0.8f;
 constexpr float LIFETIME = 0.55f;
 
 constexpr Color HEAL_COLOR = Color::Hex(0x4eee6f);
@@ -46,7 +44,6 @@ void DamageFont::SetInfo(float damage, float healAmount, bool isCritical) {
     _color = isHeal ? HEAL_COLOR : isCritical ? CRITICAL_COLOR : Colors::WHITE;
     _isCritical = isCritical;
     _age = 0;
-    _drift = RandomStream(Clock::Frame() * 31 + _number).Range(-MAX_DRIFT, MAX_DRIFT);
     if (CameraController* camera = Managers::Game().CameraController; camera && isCritical)
         camera->Jolt();
 }
@@ -74,7 +71,7 @@ void DamageFont::Draw(DrawList& list) {
     const Motion& motion = _isCritical ? CRITICAL : NORMAL;
     const float scale = Lerp(motion.PopScale * progress(0, 0.2f, Ease::OutBack), motion.RestScale,
                              progress(SETTLE_TIME, 0.2f, Ease::InOutQuad));
-    const Vec2 position = GetNode().Position() + Vec2(_drift, motion.Rise) * progress(0, SETTLE_TIME, Ease::OutCubic);
+    const Vec2 position = GetNode().Position() + Vec2(0, motion.Rise) * progress(0, SETTLE_TIME, Ease::OutCubic);
     const Affine place{.Origin = position};
     const float height = scale * motion.FontScale * _size;
     const Paint paint{_color.WithAlpha(1 - progress(SETTLE_TIME, LIFETIME - SETTLE_TIME, Ease::InSine))};

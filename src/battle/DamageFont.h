@@ -22,6 +22,4 @@ private:
     Color _color;
     bool _isCritical = false;
     float _age = 0;
-    // Sideways, so that a run of hits on one creature fans out.
-    float _drift = 0;
 };

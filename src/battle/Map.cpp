@@ -44,10 +44,9 @@ void Map::ChangeMapSize() {
         Tween::KillAll(*Demarcation);
         Tween::Scale(*Demarcation, Vec2(FIRST_SCALE - SCALE_STEP * wave), STEP_SECONDS);
     } else if (game.ContinueInfo.WaveIndex >= FIRST_CREEPING_WAVE && !std::exchange(_isShrinking, true)) {
-        // Waves may have been shorter than a step's closing, so the creep waits for that to end.
-        Tween::Scale(*Demarcation, Vec2(LEAST_SCALE), CREEP_SECONDS - STEP_SECONDS)
-            .SetDelay(STEP_SECONDS)
-            .SetEase(Ease::Linear);
+        // From wherever a step that was cut short by quick waves had got to.
+        Tween::KillAll(*Demarcation);
+        Tween::Scale(*Demarcation, Vec2(LEAST_SCALE), CREEP_SECONDS).SetEase(Ease::Linear);
     }
 }
 

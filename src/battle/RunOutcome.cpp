@@ -129,6 +129,8 @@ void RunOutcome::Abandon() {
 
 void RunOutcome::ForgetRuns() {
     GameManager& game = Managers::Game();
+    if (game.Player)
+        game.Player->Halt();
     game.ClearContinueData();
     game.ClearContinueChallengeMainData();
     game.ClearContinueChallengeSuperData();

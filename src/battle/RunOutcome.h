@@ -22,7 +22,7 @@ Payout SettleWin();
 Payout SettleLoss();
 // The player walks away: the best wave is kept, nothing is paid, and no run is left to resume.
 void Abandon();
-// Leaves no run of any kind to resume. This resets the player's stats too.
+// Leaves no run of any kind to resume, and the player gains nothing more. This resets the player's stats too.
 void ForgetRuns();
 
 } // namespace RunOutcome

@@ -1,5 +1,6 @@
 #include "battle/SpawningPool.h"
 
+#include "battle/Chance.h"
 #include "battle/ObjectManager.h"
 #include "engine/core/Random.h"
 #include "framework/Managers.h"
@@ -9,7 +10,7 @@ namespace {
 
 int PickMonster(const Data::WaveData& wave) {
     const int kinds = static_cast<int>(wave.MonsterId.size());
-    const bool isFirst = kinds == 1 || Random::Value() <= wave.FirstMonsterSpawnRate;
+    const bool isFirst = kinds == 1 || Chance::Value() <= wave.FirstMonsterSpawnRate;
     return wave.MonsterId[isFirst ? 0 : Random::Range(1, kinds)];
 }
 

@@ -17,6 +17,9 @@ protected:
     static constexpr int MONSTER = SmallTables::MONSTER;
     static constexpr int ELITE = MONSTER + 1000;
     static constexpr int BOSS = MONSTER + 2000;
+    // The first draw after seeding with these is exactly 0 or exactly 1.
+    static constexpr uint64_t FIRST_DRAW_ZERO = 0x61c8864680b583eb;
+    static constexpr uint64_t FIRST_DRAW_ONE = 0x31628af67b2131ab;
 
     ArenaFixture() {
         auto& creatures = Tables().CreatureDic;

@@ -1,5 +1,7 @@
 #include "battle/ArenaFixture.h"
 #include "battle/CameraController.h"
+#include "battle/RunOutcome.h"
+#include "battle/creatures/CreatureSprite.h"
 #include "battle/drops/Drops.h"
 #include "battle/drops/GridController.h"
 #include "battle/skills/SkillBook.h"
@@ -128,6 +130,25 @@ TEST_F(Creatures, AMonsterDiesCountsAndDropsOnceAndComesBackFresh) {
     EXPECT_EQ(monster.Skills->SkillList().size(), 1u);
     EXPECT_EQ(monster.GetNode().Components().size(), components);
     EXPECT_EQ(World::Get<PhysicsWorld>().BodiesCreated(), bodies);
+}
+
+TEST_F(Creatures, EitherEndOfADrawCanComeUp) {
+    Wave().nonDropRate = 1;
+    Wave().SmallGemDropRate = 1;
+    Enter();
+    MonsterController& monster = SpawnAt({5, 0});
+    SkillBase& skill = SkillOf(0.1f);
+    // A draw equal to the rate is critical, so a rate of 1 always is and a rate of 0 still can be.
+    for (const auto& [seed, rate] : {std::pair(FIRST_DRAW_ONE, 1.f), std::pair(FIRST_DRAW_ZERO, 0.f)}) {
+        Player().Stats().CriRate = rate;
+        Random::Seed(seed);
+        monster.OnDamaged(&Player(), &skill);
+    }
+    EXPECT_FLOAT_EQ(skill.TotalDamage, 2 * Player().Atk() * 0.1f * Player().Stats().CriDamage);
+
+    Random::Seed(FIRST_DRAW_ONE);
+    monster.OnDead();
+    EXPECT_EQ(Objects().Gems.Count(), 1u);
 }
 
 TEST_F(Creatures, NumbersReuseTheirPoolEvenInAStormOfHits) {
@@ -266,18 +287,54 @@ TEST_F(Creatures, ARunStartsWithTheSupportsThatGearLevelAndStarsHaveEarned) {
     EXPECT_THAT(ids, ElementsAre(1, 2, 3, 5, 6, 8));
 }
 
-TEST_F(Creatures, TheDuskHurtsAtOnceAndEverySecond) {
+TEST_F(Creatures, AMythicItemGivesTheSupportsOfEveryGrade) {
+    for (int id = 1; id <= 5; ++id)
+        Tables().SupportSkillDic[id].DataId = id;
+    Data::EquipmentData& weapon = Tables().EquipDataDic[Define::WEAPON_DEFAULT_ID];
+    weapon.EquipmentGrade = Define::EquipmentGrade::Mythic2;
+    std::tie(weapon.UncommonGradeSkill, weapon.RareGradeSkill, weapon.EpicGradeSkill, weapon.LegendaryGradeSkill,
+             weapon.MythicGradeSkill) = std::tuple(1, 2, 3, 4, 5);
+    Enter();
+    std::vector<int> ids;
+    for (const auto& support : Player().Skills->SupportSkills)
+        ids.push_back(support.DataId);
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(Creatures, TheDuskHurtsFromWhenTheBodyLeavesTheRingUntilAnyOfItIsBack) {
     Enter();
     const auto lost = [] { return 1 - Player().Hp() / Player().MaxHp(); };
-    Player().StartSelfInvincibility();
+    const auto standBeyondTheEdge = [](float bodies) {
+        const float edge = Game().CurrentMap->SafeRadius();
+        Player().SetPosition({0, edge + bodies * Player().ColliderRadius()});
+    };
+    standBeyondTheEdge(0.5f);
     RunSeconds(1.2f);
     EXPECT_EQ(lost(), 0);
-    Player().SetPosition({45, 45});
-    RunSeconds(1.5f);
+
+    standBeyondTheEdge(1.1f);
+    RunSeconds(0.1f);
+    EXPECT_NEAR(lost(), 0.1f, 1e-4);
+    EXPECT_EQ(Player().Sprite->Tint, Colors::WHITE.WithAlpha(0.5f));
+    Player().StartSelfInvincibility();
+    RunSeconds(1.2f);
     EXPECT_NEAR(lost(), 0.2f, 1e-4);
-    Player().SetPosition({0, 49});
+
+    // The dash has tinted the player red, and coming back makes it plain white.
+    Player().StartSelfInvincibility();
+    standBeyondTheEdge(0.9f);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Player().Sprite->Tint, Colors::WHITE);
     RunSeconds(2);
     EXPECT_NEAR(lost(), 0.2f, 1e-4);
+
+    standBeyondTheEdge(1.1f);
+    RunSeconds(0.5f);
+    standBeyondTheEdge(0);
+    RunSeconds(0.2f);
+    standBeyondTheEdge(1.1f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(lost(), 0.4f, 1e-4);
 }
 
 TEST_F(Creatures, DropsAreCollectedOnceWithinTheirReach) {
@@ -287,6 +344,7 @@ TEST_F(Creatures, DropsAreCollectedOnceWithinTheirReach) {
     Player().SetHp(1);
     const GemInfo yellow(GemInfo::GemType::Yellow);
     SpawnGem(yellow, {3.9f, 0});
+    SpawnGem(yellow, {0, 4.4f});
     SpawnGem(yellow, {0, 7});
     SpawnGem(yellow, {-30, 0});
     Objects().Spawn<SoulController>({0, -30});
@@ -297,6 +355,7 @@ TEST_F(Creatures, DropsAreCollectedOnceWithinTheirReach) {
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Player().Exp(), 12);
 
+    // The bonus reaches 8, but the search stops at the cells within 4.5.
     Player().Stats().CollectDistBonus = 2;
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Player().Exp(), 24);
@@ -305,18 +364,40 @@ TEST_F(Creatures, DropsAreCollectedOnceWithinTheirReach) {
     SpawnDrop({.DropItemType = Define::DropItemType::Magnet}, {1, 0});
     SpawnDrop({.DropItemType = Define::DropItemType::Magnet}, {2.5f, 0});
     RunSeconds(4);
-    EXPECT_FLOAT_EQ(Player().Exp(), 36);
+    EXPECT_FLOAT_EQ(Player().Exp(), 48);
     EXPECT_EQ(Player().SoulCount(), 12);
     EXPECT_THAT(Errors, IsEmpty());
 }
 
-TEST_F(Creatures, TheCameraFollowsThroughAShakeStopsAtTheEdgeAndZoomsBack) {
+// The boss died a second ago; what is on its way still counts until the run is settled.
+TEST_F(Creatures, ADropOnItsWayWhenTheStageIsWonIsGrantedUntilTheRunIsSettled) {
+    Enter();
+    const GemInfo yellow(GemInfo::GemType::Yellow);
+    SpawnGem(yellow, {2, 0});
+    RunFrame();
+    Game().IsGameEnd = true;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Player().Exp(), 10);
+
+    SpawnGem(yellow, {2, 0});
+    RunFrame();
+    RunOutcome::ForgetRuns();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Player().Exp(), 0);
+}
+
+TEST_F(Creatures, TheCameraStandsThroughAShakeStopsAtTheEdgeAndZoomsBack) {
     Enter();
     CameraController& camera = Node::Create("Camera").Add<CameraController>();
     camera.Shake();
     Player().SetPosition({10, 0});
     RunFrame();
-    EXPECT_NEAR(camera.GetNode().Position().x, 10, 0.4f);
+    EXPECT_NEAR(camera.GetNode().Position().x, 0, 0.4f);
+    camera.Shake();
+    RunSeconds(0.2f);
+    EXPECT_NEAR(camera.GetNode().Position().x, 0, 0.4f);
+    RunSeconds(0.1f);
+    EXPECT_EQ(camera.GetNode().Position(), Vec2(10, 0));
 
     Player().SetPosition({0, -45});
     camera.ZoomOut();

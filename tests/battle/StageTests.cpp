@@ -119,6 +119,24 @@ TEST(Stage, ALostChallengeLeavesNothingBehindForTheNext) {
     EXPECT_EQ(Game().BattleWaveIndex(), 0);
 }
 
+// The last wave of a super challenge is its tenth, and it brings the boss.
+TEST(Stage, AChallengeSoundsTheAlarmsOfItsOwnWaves) {
+    Playtest game({.Scene = ""});
+    game.Execute("battle 5 challenge-super\nwave 10\ntimer 10.5");
+    const auto isShown = [](std::string_view alarm) {
+        return Managers::UI().SceneUI()->GetNode().Find(alarm)->IsActiveInTree();
+    };
+    Play(game, 0.6f);
+    EXPECT_TRUE(isShown("BossAlarmObject"));
+    game.Execute("timer 3.5");
+    Play(game, 0.6f);
+    EXPECT_FALSE(isShown("MonsterAlarmObject"));
+
+    game.Execute("wave 9\ntimer 3.5");
+    Play(game, 0.6f);
+    EXPECT_TRUE(isShown("MonsterAlarmObject"));
+}
+
 TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     Playtest game({.Scene = ""});
     BattleStaging::Start(game, 2);

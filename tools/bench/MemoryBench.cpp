@@ -1,8 +1,11 @@
+#include "battle/ObjectManager.h"
+#include "battle/creatures/MonsterController.h"
 #include "bench/Bench.h"
 #include "data/DataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/window/Snapshots.h"
 #include "framework/Managers.h"
+#include "framework/ui/UIManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/bot/Autoplayer.h"
 #include "state/GameManager.h"
@@ -13,10 +16,19 @@ constexpr int BATTLES = 20;
 constexpr int REPEATED_STAGE = 2;
 constexpr float SHORT_FIGHT_SECONDS = 20;
 constexpr double PAINTED_EVERY_SECONDS = 2;
+constexpr int BOSS_WAIT_STEPS = 100;
+
+bool HasBoss() {
+    bool found = false;
+    Managers::Object().Monsters.ForEach(
+        [&](const MonsterController& monster) { found |= monster.ObjectType == Define::ObjectType::Boss; });
+    return found;
+}
 
 // From the lobby by the start button, and back by the result's, with the bot playing for so many seconds. Then the
-// rest of the run is skipped to a slain boss; each is won, so that each takes the same way back. Now and then the
-// picture is painted, so that the textures in sight are held as a window holds them.
+// rest of the run is skipped to a slain boss; each is won, so that each takes the same way back. A popup may hold the
+// boss back, and is closed unanswered until it has come; a slain boss's bullets fly on, so the player is healed first.
+// Now and then the picture is painted, so that the textures in sight are held as a window holds them.
 void PlayFromLobby(Playtest& game, float seconds) {
     game.Tap("GameStartButton");
     game.WaitFor("PauseButton");
@@ -30,7 +42,12 @@ void PlayFromLobby(Playtest& game, float seconds) {
         return false;
     });
     if (outcome == Autoplayer::Outcome::Stopped) {
-        game.Execute("wave 99\n wait UI_Boss_Maching_Popup 0\n gone UI_Boss_Maching_Popup 4\n run 1.2\n slay");
+        game.Execute("wave 99\n wait UI_Boss_Maching_Popup 0\n gone UI_Boss_Maching_Popup 4\n run 1.2");
+        for (int step = 0; step < BOSS_WAIT_STEPS && !HasBoss(); ++step) {
+            Managers::UI().CloseAllPopupUI();
+            game.Execute("run 0.1");
+        }
+        game.Execute("player health 100000\n slay");
         outcome = bot.Play();
     }
     if (outcome != Autoplayer::Outcome::Won)

@@ -12,23 +12,29 @@ void SaftyZoneController::Configure(const Markup& markup) {
     markup.Read("radius", _radius);
 }
 
-// Leaving takes the whole body and returning only half of it, so that walking along the edge is not hit after hit.
+// The player's body leaves the area when it no longer overlaps it at all, and is back as soon as any of it does.
 void SaftyZoneController::OnPhysicsStep() {
     PlayerController* player = Managers::Game().Player;
     if (!player)
         return;
     const float beyondEdge = Distance(player->CenterPosition(), Position()) - Radius();
-    if (beyondEdge > player->ColliderRadius() && !_coDotDamage.IsRunning()) {
-        _coDotDamage = StartRoutine(CoStartDotDamage());
-    } else if (beyondEdge <= 0 && _coDotDamage.IsRunning()) {
+    const bool isOverlapping = beyondEdge < player->ColliderRadius();
+    if (std::exchange(_isOverlapping, isOverlapping) == isOverlapping)
+        return;
+    if (isOverlapping) {
         _coDotDamage.Stop();
         player->OnSafetyZoneEnter();
+    } else {
+        player->OnSafetyZoneExit(this);
+        if (!_coDotDamage.IsRunning())
+            _coDotDamage = StartRoutine(CoStartDotDamage());
     }
 }
 
 Routine SaftyZoneController::CoStartDotDamage() {
-    while (PlayerController* player = Managers::Game().Player) {
-        player->OnSafetyZoneExit(this);
+    for (;;) {
         co_await Wait::Seconds(1);
+        if (PlayerController* player = Managers::Game().Player)
+            player->OnSafetyZoneExit(this);
     }
 }

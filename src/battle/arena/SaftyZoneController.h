@@ -2,7 +2,8 @@
 
 #include "battle/BaseController.h"
 
-// The safe circle around its node. A player outside it is hurt at once, and again every second.
+// The safe circle around its node. A player whose body leaves it is hurt at once, and again every second until
+// the body is back over the ring.
 // Attributes: radius (at scale 1).
 class SaftyZoneController : public BaseController {
 public:
@@ -17,4 +18,6 @@ private:
 
     float _radius = 1;
     RoutineHandle _coDotDamage;
+    // The player's body overlaps the area, as it does at the start.
+    bool _isOverlapping = true;
 };

@@ -1,6 +1,5 @@
 #include "battle/creatures/BossController.h"
 
-#include "battle/CameraController.h"
 #include "battle/creatures/PlayerController.h"
 #include "battle/skills/SkillBook.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -31,6 +30,4 @@ void BossController::Reward() {
     game.Player->SetKillCount(game.Player->KillCount() + 1);
     game.AddLifetimeCount(Define::MissionTarget::BossKill);
     game.AddMissionProgress(Define::MissionTarget::BossKill);
-    if (game.CameraController)
-        game.CameraController->Shake();
 }

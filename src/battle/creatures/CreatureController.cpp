@@ -49,7 +49,7 @@ void CreatureController::InitSkill() {
 void CreatureController::TakeDamage(float damage, bool isCritical) {
     damage = std::max(damage, 0.f);
     SetHp(Hp() - damage);
-    Managers::Object().ShowDamageFont(Sprite->HeadPosition(), damage, 0, isCritical);
+    Managers::Object().ShowDamageFont(CenterPosition(), damage, 0, isCritical);
     if (!_flash.IsRunning())
         _flash = StartRoutine(PlayDamageAnimation());
 }

@@ -14,9 +14,8 @@ namespace {
 
 using Pose = CreatureSprite::Pose;
 
-// How far the feet are below the picture's centre and the top of the head above it, as shares of its size.
+// How far the feet are below the picture's centre, as a share of its size.
 constexpr float FEET = 0.4f;
-constexpr float HEAD = 0.36f;
 constexpr float ARRIVAL_TIME = 0.3f;
 
 // Zero for a pose that lasts.
@@ -57,10 +56,6 @@ Posture PostureOf(const CreatureLook& look, Pose pose, float age, float stride) 
 }
 
 } // namespace
-
-Vec2 CreatureSprite::HeadPosition() const {
-    return GetNode().WorldTransform().Point({0, _lift + _size * HEAD});
-}
 
 void CreatureSprite::SetLook(std::string_view spriteName) {
     _look = &CreatureLook::Of(spriteName);

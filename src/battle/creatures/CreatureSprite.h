@@ -21,9 +21,6 @@ public:
     // In degrees, about the picture's centre.
     float Tilt = 0;
 
-    // Where a number can stand without hiding the face, in the world.
-    Vec2 HeadPosition() const;
-
     // Takes the picture of that name, and forgets the tint, the tilt and any flash.
     void SetLook(std::string_view spriteName);
     // The two attacks play once and give way to Idle; the other poses last. A pose that is showing goes on.

@@ -1,5 +1,6 @@
 #include "battle/creatures/MonsterController.h"
 
+#include "battle/Chance.h"
 #include "battle/Map.h"
 #include "battle/ObjectManager.h"
 #include "battle/creatures/CreatureSprite.h"
@@ -29,8 +30,6 @@ constexpr float NEAREST_SPAWN = 20;
 constexpr float FARTHEST_SPAWN = 25;
 constexpr float CONTACT_INTERVAL = 0.1f;
 constexpr float SHRINK_TIME = 0.2f;
-// A monster right above or below the player would otherwise turn round at every jostle.
-constexpr float FACING_SLACK = 0.25f;
 
 // A monster is jammed when it is out of sight and makes less than this share of its speed.
 constexpr float JAM_DISTANCE = 26;
@@ -48,7 +47,7 @@ void MonsterController::OnDamaged(BaseController* attacker, SkillBase* skill, fl
         Managers::Sound().Play(Define::Sound::Effect, skill->SkillData.HitSoundLabel);
         damage = player.Atk() * skill->SkillData.DamageMultiplier;
     }
-    const bool isCritical = attacker == &player && Random::Value() < player.Stats().CriRate;
+    const bool isCritical = attacker == &player && Chance::Value() <= player.Stats().CriRate;
     if (isCritical)
         damage *= player.Stats().CriDamage;
     if (skill)
@@ -96,8 +95,7 @@ void MonsterController::OnPhysicsStep() {
     const Vec2 toPlayer = player->Position() - position;
     if (WaitsInJam(toPlayer))
         return;
-    if (std::abs(toPlayer.x) > FACING_SLACK)
-        Sprite->FlipX = toPlayer.x > 0;
+    Sprite->FlipX = toPlayer.x > 0;
     if (CreatureState() == State::Moving || CreatureState() == State::OnDamaged) {
         const float speed = CreatureState() == State::Moving ? _moveSpeed : -Define::KNOCKBACK_SPEED;
         RigidBody->MovePosition(position + Normalized(toPlayer) * speed * Clock::PHYSICS_STEP);
@@ -152,10 +150,10 @@ void MonsterController::Reward() {
     game.AddLifetimeCount(Define::MissionTarget::MonsterKill);
     game.AddMissionProgress(Define::MissionTarget::MonsterKill);
 
-    if (Random::Value() >= game.CurrentWaveData().nonDropRate)
+    if (Chance::Value() >= game.CurrentWaveData().nonDropRate)
         if (const auto gem = game.GetGemInfo())
             SpawnGem(*gem, Position());
-    if (Random::Value() < Define::STAGE_SOULDROP_RATE)
+    if (Chance::Value() < Define::STAGE_SOULDROP_RATE)
         Managers::Object().Spawn<SoulController>(Position());
 }
 

@@ -28,6 +28,8 @@ constexpr float ROLL_DISTANCE = 5;
 constexpr float ROLL_DURATION = 0.4f;
 constexpr float ROLL_COOLDOWN = 10;
 constexpr float DUSK_DAMAGE_SHARE = 0.1f;
+constexpr float ITEM_COLLECT_DIST = 4;
+constexpr float REVIVAL_HEAL = 9999;
 
 } // namespace
 
@@ -58,18 +60,18 @@ void PlayerController::ShowShield(bool shown) {
 
 void PlayerController::Healing(float amount, bool isEffect) {
     const float heal = MaxHp() * amount * Stats().HealBonusRate;
-    if (heal <= 0 || Managers::Game().IsGameEnd)
+    if (heal <= 0 || _isHalted)
         return;
     SetHp(Hp() + heal);
-    Managers::Object().ShowDamageFont(Sprite->HeadPosition(), 0, heal, false);
+    Managers::Object().ShowDamageFont(CenterPosition(), 0, heal, false);
     if (isEffect)
         Effect::PlayOn("HealEffect", GetNode());
 }
 
 void PlayerController::Resurrection(float moveSpeed, float atkRate) {
-    SetHp(0);
-    Healing(1);
-    SetHp(MaxHp());
+    // Far more than full, and the number shows all of it. Health may have fallen far below zero first.
+    SetHp(std::max(Hp(), 0.f));
+    Healing(REVIVAL_HEAL);
     Managers::Object().KillAllMonsters();
     Effect::PlayOn("Revival", GetNode());
     Stats().MoveSpeedRate += moveSpeed;
@@ -79,6 +81,7 @@ void PlayerController::Resurrection(float moveSpeed, float atkRate) {
 }
 
 void PlayerController::Halt() {
+    _isHalted = true;
     StopAllRoutines();
     Skills->StopSkills();
 }
@@ -103,12 +106,12 @@ void PlayerController::OnSafetyZoneExit(BaseController* attacker) {
     if (Managers::Game().IsGameEnd)
         return;
     OnDamaged(attacker, nullptr, MaxHp() * DUSK_DAMAGE_SHARE);
-    Sprite->Tint.A = 0.5f;
+    Sprite->Tint = Colors::WHITE.WithAlpha(0.5f);
     OnPlayerDamaged.Raise();
 }
 
 void PlayerController::OnSafetyZoneEnter() {
-    Sprite->Tint.A = 1;
+    Sprite->Tint = Colors::WHITE;
 }
 
 bool PlayerController::Init() {
@@ -177,9 +180,10 @@ void PlayerController::MoveTo(Vec2 position) {
     OnPlayerMove.Raise();
 }
 
+// The search covers the cells around the player and no more, however far a bonus would let gems be picked.
 void PlayerController::CollectEnv() {
     const float bonus = Stats().CollectDistBonus;
-    const float range = DropItemController::GEM_REACH * std::max(bonus, 1.f);
+    const float range = ITEM_COLLECT_DIST + 0.5f;
     for (DropItemController* drop : Managers::Game().CurrentMap->Grid->GatherObjects(Position(), range))
         if (Distance(drop->Position(), Position()) <= drop->Reach(bonus))
             drop->GetItem();

@@ -5,8 +5,9 @@
 
 struct ContinueData;
 
-// The creature that the player steers. Its stats live in the run's snapshot, so saving the game saves the run. Once
-// the run has ended it gains and loses nothing more, since the snapshot by then belongs to the next run.
+// The creature that the player steers. Its stats live in the run's snapshot, so saving the game saves the run. A won
+// run still gains what reaches the player until it is settled; once halted it gains nothing more, since the snapshot
+// by then belongs to the next run.
 class PlayerController : public CreatureController {
 public:
     // After every change of experience, souls or kills.
@@ -67,8 +68,10 @@ public:
     void Healing(float amount, bool isEffect = true);
     // Heals fully, kills the plain monsters, and adds to the rates of speed and attack.
     void Resurrection(float moveSpeed = 0, float atkRate = 0);
-    // For a run that is lost or given up: no skill casts again, and nothing regenerates.
+    // For a run that is lost, given up or settled: no skill casts again, nothing regenerates, and nothing more is
+    // gained.
     void Halt();
+    bool IsHalted() const { return _isHalted; }
 
     void OnDamaged(BaseController* attacker, SkillBase* skill = nullptr, float damage = 0) override;
     void OnDead() override;
@@ -100,4 +103,5 @@ private:
     RoutineHandle _roll;
     RoutineHandle _invincibility;
     double _lastRollTime = -1e9;
+    bool _isHalted = false;
 };

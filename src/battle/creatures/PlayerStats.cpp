@@ -14,10 +14,6 @@ float ExpToComplete(int level) {
     return row ? static_cast<float>(row->TotalExp) : 0;
 }
 
-bool HasRunEnded() {
-    return Managers::Game().IsGameEnd;
-}
-
 } // namespace
 
 ContinueData& PlayerController::Stats() const {
@@ -59,7 +55,7 @@ float PlayerController::Exp() const {
 }
 
 void PlayerController::SetExp(float exp) {
-    if (HasRunEnded())
+    if (_isHalted)
         return;
     ContinueData& stats = Stats();
     stats.Exp = exp;
@@ -86,7 +82,7 @@ int PlayerController::KillCount() const {
 }
 
 void PlayerController::SetKillCount(int count) {
-    if (HasRunEnded())
+    if (_isHalted)
         return;
     Stats().KillCount = count;
     if (count % KILLS_PER_BONUS == 0)
@@ -99,7 +95,7 @@ float PlayerController::SoulCount() const {
 }
 
 void PlayerController::SetSoulCount(float count) {
-    if (HasRunEnded())
+    if (_isHalted)
         return;
     Stats().SoulCount = static_cast<float>(RoundToInt(count));
     OnPlayerDataUpdated.Raise();

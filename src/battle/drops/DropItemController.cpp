@@ -70,7 +70,8 @@ Routine DropItemController::CoFly() {
         SetPosition(MoveTowards(Position(), Destination(), speed * Clock::Delta()));
     } while (Clock::Delta() == 0 || Distance(Position(), Destination()) >= _kind.ArrivalDistance);
 
-    if (!Managers::Game().IsGameEnd)
-        CompleteGetItem(*Managers::Game().Player);
+    // What arrives after the run was settled belongs to no run.
+    if (PlayerController& player = *Managers::Game().Player; !player.IsHalted())
+        CompleteGetItem(player);
     Managers::Object().Despawn(this);
 }

@@ -10,7 +10,7 @@ class PlayerController;
 // destination, takes effect there, once, and goes back to its pool. One that is hidden on the way grants nothing.
 class DropItemController : public BaseController {
 public:
-    // The farthest reach of any drop.
+    // The reach of gems and souls, before the player's bonus.
     static constexpr float GEM_REACH = 4;
 
     // Enters the arena's grid where it lies, or at the nearest place that the player can walk to.

@@ -102,12 +102,10 @@ void MagnetController::CompleteGetItem(PlayerController& player) {
 
 void BombController::CompleteGetItem(PlayerController& player) {
     Effect::Play("BombBlast", player.CenterPosition());
-    PlaySound("Cast_SavageSmash");
     Managers::Object().KillAllMonsters();
 }
 
 void ItemController::CompleteGetItem(PlayerController&) {
-    PlaySound("Equip_Equipment");
     Managers::Game().DoGacha(Define::GachaType::CommonGacha);
 }
 

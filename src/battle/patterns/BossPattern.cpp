@@ -2,18 +2,9 @@
 
 #include "battle/creatures/CreatureSprite.h"
 #include "battle/patterns/SkillRange.h"
-#include "battle/skills/Effect.h"
 #include "battle/skills/Hero.h"
-#include "battle/skills/SkillBook.h"
 #include "engine/physics/Body.h"
 #include "framework/resources/ResourceManager.h"
-
-namespace {
-
-// As long as the warning templates play.
-constexpr float WARNING_SECONDS = 0.7f;
-
-} // namespace
 
 void BossPattern::DoSkill(std::function<void()> callback) {
     if (Owner->CreatureState() != Define::CreatureState::Skill)
@@ -34,27 +25,7 @@ void BossPattern::StopSkill() {
 }
 
 Routine BossPattern::CoRest() {
-    AnnounceEnd(SkillData.AttackInterval);
     co_await Wait::Seconds(SkillData.AttackInterval);
-}
-
-void BossPattern::AnnounceEnd(float seconds) {
-    StartRoutine(CoForetellNext(seconds - WARNING_SECONDS));
-}
-
-Routine BossPattern::CoForetellNext(float delay) {
-    if (delay > 0)
-        co_await Wait::Seconds(delay);
-    Owner->Skills->UpcomingSequenceSkill().Foretell();
-}
-
-void BossPattern::Foretell() {
-    if (_warningKey.empty())
-        return;
-    if (Node* warning = Effect::PlayOn(_warningKey, GetNode(), 1 / GetNode().WorldScale().x)) {
-        warning->SetPosition(Owner->CenterPosition());
-        warning->SetRotation(AngleOf(TowardPlayer()));
-    }
 }
 
 Body& BossPattern::BossBody() const {

@@ -5,26 +5,20 @@
 class Body;
 class SkillRange;
 
-// One attack of a boss's cycle: an action, and then a rest. Toward the end of a turn, the pattern that comes next shows
-// its warning, so that even those which strike at once can be seen coming.
+// One attack of a boss's cycle: an action, and then a rest. Only the smash and the dash mark where they will strike.
 class BossPattern : public SequenceSkill {
 public:
-    // `warningKey` is the template that Foretell plays on the boss, drawn toward +x and turned toward the player.
-    BossPattern(Define::SkillType type, std::string_view animation, std::string_view warningKey = {})
-        : SequenceSkill(type), AnimagtionName(animation), _warningKey(warningKey) {}
+    BossPattern(Define::SkillType type, std::string_view animation) : SequenceSkill(type), AnimagtionName(animation) {}
 
     const std::string_view AnimagtionName;
 
     void DoSkill(std::function<void()> callback) final;
-    void Foretell() final;
     void StopSkill() final;
 
 protected:
     // The whole turn. Most end by awaiting CoRest.
     virtual Routine CoTurn() = 0;
     Routine CoRest();
-    // Lets the next pattern warn in time for a turn that ends so many seconds from now.
-    void AnnounceEnd(float seconds);
 
     Body& BossBody() const;
     // From the boss's centre to the player's, as a unit vector.
@@ -41,8 +35,6 @@ protected:
 
 private:
     Routine CoPlay(std::function<void()> callback);
-    Routine CoForetellNext(float delay);
 
-    std::string_view _warningKey;
     Handle<Node> _marker;
 };

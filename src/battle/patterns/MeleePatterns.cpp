@@ -72,7 +72,6 @@ Routine Dash::CoRush(Vec2 target) {
 
 Routine Move::CoTurn() {
     PlayAnimation();
-    AnnounceEnd(PURSUIT_SECONDS);
     for (int steps = RoundToInt(PURSUIT_SECONDS / Clock::PHYSICS_STEP); steps > 0; --steps) {
         const float beyond = Random::Range(SkillData.MinCoverage, SkillData.MaxCoverage);
         const Vec2 goal = Hero().CenterPosition() + TowardPlayer() * beyond;

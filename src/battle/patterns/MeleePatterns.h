@@ -33,7 +33,7 @@ private:
 // Pursues a point just beyond the player for three seconds, and takes no rest.
 class Move : public BossPattern {
 public:
-    Move() : BossPattern(Define::SkillType::Move, "Move", "MoveWarning") {}
+    Move() : BossPattern(Define::SkillType::Move, "Move") {}
 
 private:
     Routine CoTurn() override;

@@ -14,19 +14,19 @@ private:
 // A ring that flies straight out.
 class CircleShot : public RingPattern {
 public:
-    CircleShot() : RingPattern(Define::SkillType::CircleShot, "Attack", "CircleShotWarning") {}
+    CircleShot() : RingPattern(Define::SkillType::CircleShot, "Attack") {}
 };
 
 // A ring that spreads, waits and then closes on the player.
 class ComboShot : public RingPattern {
 public:
-    ComboShot() : RingPattern(Define::SkillType::ComboShot, "Attack", "ComboShotWarning") {}
+    ComboShot() : RingPattern(Define::SkillType::ComboShot, "Attack") {}
 };
 
 // Ten shots that sweep across where the player stood.
 class ConeShot : public BossPattern {
 public:
-    ConeShot() : BossPattern(Define::SkillType::ConeShot, "Attack", "ConeShotWarning") {}
+    ConeShot() : BossPattern(Define::SkillType::ConeShot, "Attack") {}
 
 private:
     Routine CoTurn() override;
@@ -35,7 +35,7 @@ private:
 // A spiral of NumProjectiles + 1 shots, one to a physics step, each RoatateSpeed degrees on from the last.
 class SpinShot : public BossPattern {
 public:
-    SpinShot() : BossPattern(Define::SkillType::SpinShot, "Attack", "SpinShotWarning") {}
+    SpinShot() : BossPattern(Define::SkillType::SpinShot, "Attack") {}
 
 private:
     Routine CoTurn() override;

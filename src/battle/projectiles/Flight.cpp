@@ -47,7 +47,8 @@ std::unique_ptr<Flight> Flight::Create(Define::SkillType type, const Launch& lau
 
 Flight::Flight(const Launch& launch)
     : _node(launch.Projectile.GetNode()), _body(_node.GetOrAdd<Body>()), _owner(launch.Owner), _start(launch.Start),
-      _target(launch.Target), _direction(launch.Direction), _projectile(launch.Projectile) {}
+      _target(launch.Target), _direction(launch.Direction), _projectile(launch.Projectile),
+      _ownerAtk(launch.Owner ? launch.Owner->Atk() : 0) {}
 
 void Flight::Advance() {
     if (HasLasted(MAX_SECONDS))
@@ -56,13 +57,14 @@ void Flight::Advance() {
     ++_steps;
 }
 
+// A shot whose creature has gone still strikes as hard as that creature would have.
 void Flight::Touch(CreatureController& creature) {
     OnTouch(creature);
-    Skill().Hit(creature, _owner);
+    Skill().Hit(creature, _owner, _owner ? 0 : _ownerAtk * (1 + Row().DamageMultiplier));
 }
 
 SkillBase& Flight::Skill() const {
-    return *_projectile.Skill;
+    return _projectile.LaunchingSkill();
 }
 
 const Data::SkillData& Flight::Row() const {

@@ -21,7 +21,7 @@ struct Launch {
 };
 
 // How one projectile moves and ends, from its launch until it is back in its pool. This base flies straight on through
-// everything. The launching skill exists during every call but End.
+// everything. Skill() is the launching skill, or its copy once it has gone; End must not use it.
 class Flight {
 public:
     // The flight of that skill's shots.
@@ -65,5 +65,7 @@ protected:
 
 private:
     ProjectileController& _projectile;
+    // The owner's attack at launch.
+    float _ownerAtk;
     int _steps = 0;
 };

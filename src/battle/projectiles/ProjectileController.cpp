@@ -22,6 +22,12 @@ void ProjectileController::SetInfo(CreatureController* owner, Vec2 position, Vec
                                    SkillBase& skill) {
     Skill = &skill;
     _skillType = skill.SkillType;
+    if (!_remnant)
+        _remnant = &GetNode().Add<SkillBase>();
+    _remnant->SkillType = skill.SkillType;
+    _remnant->Level = skill.Level;
+    _remnant->SkillData = skill.SkillData;
+    _remnant->Owner = skill.Owner;
     GetNode().LocalRotation = 0;
     GetNode().LocalScale = Vec2(skill.SkillData.ScaleMultiplier);
     skill.ShowForm(GetNode());
@@ -35,10 +41,8 @@ void ProjectileController::DestroyProjectile() {
 }
 
 void ProjectileController::OnPhysicsStep() {
-    if (Skill)
+    if (_flight)
         _flight->Advance();
-    else
-        DestroyProjectile();
 }
 
 // The flight itself is kept until the next launch, since it may be the one that is putting the projectile away.
@@ -48,7 +52,7 @@ void ProjectileController::OnHide() {
 }
 
 void ProjectileController::OnTriggerEnter(Collider& other) {
-    if (!Skill || !IsLive())
+    if (!_flight || !IsLive())
         return;
     if (_skillType == Define::SkillType::MonsterSkill_01 && other.Layer() == "Blade") {
         World::Get<HitSparks>().Show(Define::SkillType::FrozenHeart, false, GetNode().Position());

@@ -6,8 +6,9 @@
 class Flight;
 
 // One pooled shot. The launching skill's type chooses its Flight, and that skill's row gives the numbers. It hits any
-// creature that it touches, so its template's layer decides whom it can hurt. It is gone after five seconds, or as
-// soon as its skill is. Each launch has a new Flight, so nothing carries over from an earlier use.
+// creature that it touches, so its template's layer decides whom it can hurt. It is gone after five seconds at the
+// latest. A shot outlives its skill (a dead boss's bullets fly on), and then goes by the skill as it was at launch.
+// Each launch has a new Flight, so nothing carries over from an earlier use.
 class ProjectileController : public BaseController, public ContactHandler {
 public:
     ProjectileController();
@@ -21,6 +22,8 @@ public:
     void SetInfo(CreatureController* owner, Vec2 position, Vec2 direction, Vec2 target, SkillBase& skill);
     // Does nothing to a projectile that is already back in its pool.
     void DestroyProjectile();
+    // The launching skill, or the copy of it that was taken at launch once it has gone.
+    SkillBase& LaunchingSkill() const { return Skill ? *Skill : *_remnant; }
 
     void OnPhysicsStep() override;
     void OnHide() override;
@@ -30,4 +33,6 @@ public:
 private:
     Define::SkillType _skillType = Define::SkillType::None;
     std::unique_ptr<Flight> _flight;
+    // A component of its own node, which belongs to no skill book.
+    SkillBase* _remnant = nullptr;
 };

@@ -53,13 +53,13 @@ void HomingFlight::Begin() {
 }
 
 void HomingFlight::Step() {
+    if (HasLasted(HOMING_SECONDS))
+        return Finish();
     // Forgotten for good, since its pool may bring it back somewhere else.
     if (!Extension::IsValid(_prey)) {
         _prey = nullptr;
         return;
     }
-    if (HasLasted(HOMING_SECONDS))
-        return Finish();
     const Vec2 toPrey = Normalized(_prey->CenterPosition() - _node.Position());
     const float side = _direction.x * toPrey.y - _direction.y * toPrey.x;
     FlyAlong(Rotated(_direction, HOMING_TURN_RATE * side * Clock::PHYSICS_STEP), Row().ProjSpeed);

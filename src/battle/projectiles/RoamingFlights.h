@@ -19,8 +19,8 @@ private:
     Occupants _inside;
 };
 
-// Sets off in any direction and curves toward a random monster in view, for three seconds at most. Once that monster
-// is gone it flies straight on.
+// Sets off in any direction and curves toward a random monster in view, and ends after three seconds. Once that
+// monster is gone it flies straight on until then.
 class HomingFlight : public PiercingFlight {
 public:
     using PiercingFlight::PiercingFlight;

@@ -3,8 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Markup.h"
 #include "engine/tween/Tween.h"
-#include "framework/Managers.h"
-#include "framework/SoundManager.h"
 
 REGISTER_COMPONENT(FrozenHeart);
 
@@ -30,8 +28,8 @@ void FrozenHeart::OnChangedSkillData() {
     Node& spinner = GetNode().Require("Spinner");
     ShowForm(spinner);
     const auto blades = spinner.Require(IsEvolved() ? "Evolved" : "Normal").Children();
-    // More than there are would leave a gap in the ring.
-    const int count = std::min<int>(SkillData.NumProjectiles, blades.size());
+    // Spaced for all that the row asks for, even beyond the blades there are.
+    const int count = SkillData.NumProjectiles;
     for (int i = 0; i < std::ssize(blades); ++i) {
         Node& blade = *blades[i];
         blade.SetActive(i < count);
@@ -46,8 +44,6 @@ Routine FrozenHeart::CoSpin() {
     while (true) {
         const float duration = SkillData.Duration;
         const float rest = PAUSE_SECONDS + SkillData.CoolTime;
-        if (!SkillData.CastingSound.empty())
-            Managers::Sound().Play(Define::Sound::Effect, SkillData.CastingSound);
         spinner.LocalRotation = 0;
         spinner.LocalScale = Vec2(0);
         spinner.SetActive(true);

@@ -23,8 +23,10 @@ void SavageSmash::DoSkillJob() {
 
 Routine SavageSmash::CoSwing(Node& swings) {
     int left = SkillData.NumProjectiles;
-    for (Node* swing : swings.Children())
+    for (Node* swing : swings.Children()) {
         swing->SetActive(left-- > 0);
+        swing->LocalRotation = 0;
+    }
     co_await Wait::Seconds(_swingSeconds);
     for (Node* swing : swings.Children())
         swing->SetActive(false);

@@ -14,6 +14,4 @@ public:
 
     // Plays one turn and then calls back, once, and never before it has waited. A stopped turn does not call back.
     virtual void DoSkill(std::function<void()> callback) = 0;
-    // Shows the player that this skill's turn is about to begin.
-    virtual void Foretell() {}
 };

@@ -63,9 +63,9 @@ void SkillBase::GenerateProjectile(CreatureController* owner, std::string_view k
         projectile->SetInfo(owner, start, direction, target, *this);
 }
 
-void SkillBase::Hit(CreatureController& victim, CreatureController* attacker) {
+void SkillBase::Hit(CreatureController& victim, CreatureController* attacker, float damage) {
     World::Get<HitSparks>().Show(SkillType, IsEvolved(), victim.CenterPosition());
-    victim.OnDamaged(attacker, this, 0);
+    victim.OnDamaged(attacker, this, damage);
 }
 
 void SkillBase::HitIfMonster(const Collider& touched) {

@@ -36,8 +36,9 @@ public:
     // Launches a pooled copy of the template `key`, which flies as this skill's type and row say.
     void GenerateProjectile(CreatureController* owner, std::string_view key, Vec2 start, Vec2 direction,
                             Vec2 target = Vec2(0));
-    // One hit of this skill, with its sparks. The victim works out the damage.
-    void Hit(CreatureController& victim, CreatureController* attacker);
+    // One hit of this skill, with its sparks. The victim works out the damage; `damage` counts only where no creature
+    // attacks.
+    void Hit(CreatureController& victim, CreatureController* attacker, float damage = 0);
     // Of the node's children named Normal and Evolved, shows the one that fits the level.
     void ShowForm(Node& root) const;
 

@@ -87,10 +87,6 @@ void SkillBook::StartNextSequenceSkill() {
         _sequenceSkills[_sequenceIndex]->DoSkill([this] { OnFinishedSequenceSkill(); });
 }
 
-SequenceSkill& SkillBook::UpcomingSequenceSkill() const {
-    return *_sequenceSkills[(_sequenceIndex + 1) % _sequenceSkills.size()];
-}
-
 void SkillBook::OnFinishedSequenceSkill() {
     _sequenceIndex = (_sequenceIndex + 1) % _sequenceSkills.size();
     StartNextSequenceSkill();

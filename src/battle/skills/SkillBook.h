@@ -48,8 +48,6 @@ public:
     void OnEliteDeadBonus();
 
     void StartNextSequenceSkill();
-    // The skill whose turn follows the current one. The book must hold a sequence skill.
-    SequenceSkill& UpcomingSequenceSkill() const;
     // For the owner's death: nothing casts or takes a turn until ResetSkills.
     void StopSkills();
 

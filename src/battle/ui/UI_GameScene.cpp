@@ -64,11 +64,12 @@ void UI_GameScene::OnWaveStart(int waveNumber) {
     GetText(Texts::WaveValueText).SetText(std::to_string(waveNumber));
 }
 
+// The alarms follow the waves of whichever kind of stage is being played.
 void UI_GameScene::OnSecondChange(int time) {
-    const GameManager& game = Managers::Game();
-    if (time == ALARM_SECONDS && game.ContinueInfo.WaveIndex <= LAST_WAVE_INDEX_WITH_ALARM)
+    GameManager& game = Managers::Game();
+    if (time == ALARM_SECONDS && game.BattleWaveIndex() <= LAST_WAVE_INDEX_WITH_ALARM)
         StartRoutine(CoWaveAlarm());
-    if (time == Define::BOSS_GEN_TIME && !game.CurrentWaveData().BossId.empty())
+    if (time == Define::BOSS_GEN_TIME && !game.BattleWaveData().BossId.empty())
         StartRoutine(CoBossAlarm());
     // After the last wave the timer runs below zero until the boss comes.
     GetText(Texts::TimeLimitValueText).SetText(time != 0 ? fmt::format("({})", time) : "");

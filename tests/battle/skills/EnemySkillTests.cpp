@@ -136,14 +136,14 @@ TEST_F(EnemySkills, APursuitLastsThreeSecondsAtTheRowsSpeedAndTakesNoRest) {
     EXPECT_THAT(TurnEnds, Pointwise(FloatNear(0.05f), {3.f}));
 }
 
-TEST_F(EnemySkills, ABossCyclesWarnsOfWhatIsNextAndStopsAtItsDeath) {
+TEST_F(EnemySkills, ABossCyclesMarksOnlyItsSmashAndStopsAtItsDeath) {
     AddRow(Type::Charging, 1, {.AttackInterval = 2});
     AddRow(Type::CircleShot, 1, {.AttackInterval = 1});
     AddRow(Type::BasicAttack, 1, {.ProjRange = 20});
     const auto id = [](Type type) { return static_cast<int>(type); };
     MonsterController& boss = AddBoss({0, 8}, {id(Type::Charging), id(Type::CircleShot), id(Type::BasicAttack)});
     Watch(1.6f);
-    EXPECT_TRUE(World::Current().FindNode("CircleShotWarning"));
+    EXPECT_FALSE(World::Current().FindNode("CircleShotWarning"));
     EXPECT_TRUE(Headings.empty());
     // The cycle takes 5.2 seconds, so this ends within the second smash's warning.
     Watch(7.4f);
@@ -155,6 +155,19 @@ TEST_F(EnemySkills, ABossCyclesWarnsOfWhatIsNextAndStopsAtItsDeath) {
     Watch(6);
     EXPECT_EQ(Headings.size(), 2);
     ExpectWounds({4.55f}, ENEMY_ATK);
+}
+
+TEST_F(EnemySkills, TheBulletsOfADeadBossFlyOnAndHurtAsHardAsBefore) {
+    Data::SkillData row{.NumProjectiles = 4};
+    row.DamageMultiplier = 2;
+    row.AttackInterval = 1;
+    const Handle<MonsterController> boss = &AddBoss({0, 8});
+    StartTurn(*boss, Type::CircleShot, row);
+    RunFrame();
+    boss->OnDead();
+    Watch(1);
+    EXPECT_FALSE(boss);
+    ExpectWounds({0.6f}, 3 * ENEMY_ATK);
 }
 
 TEST_F(EnemySkills, ARangedMonsterFiresOnlyInRangeAndIceBladesStopItsShots) {

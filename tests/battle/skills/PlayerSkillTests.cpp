@@ -57,7 +57,8 @@ const Cast CASTS[] = {
     {Type::ArrowShot, 1, {}, {{3, 0}, {0, 6}, {0, 12}}, {{}, {0.5}, {1.1}}},
     {Type::ArrowShot, 6, {.ProjectileSpacing = 0.3, .NumProjectiles = 2}, {{0, 6}}, {{0.5, 0.8}}},
     {Type::SavageSmash, 1, {}, {{0, 4}, {0, -4}, {0, 5.5}}, {{0}, {}, {}}},
-    {Type::SavageSmash, 6, {.NumProjectiles = 2, .ScaleMultiplier = 1.5}, {{0, 6}, {0, -6}, {6, 0}}, {{0}, {0}, {}}},
+    // Every swing starts where the player faces.
+    {Type::SavageSmash, 6, {.NumProjectiles = 2, .ScaleMultiplier = 1.5}, {{0, 6}, {0, -6}, {6, 0}}, {{0, 0}, {}, {}}},
     // A photon sets off in any direction, so it may need a while to turn round.
     {Type::PhotonStrike, 1, {}, {{0, -10}, {14, 0}}, {{1.1}, {}}, 0.3},
     {Type::PhotonStrike, 6, {.ProjectileSpacing = 1, .NumProjectiles = 2}, {{0, -10}}, {{1.1, 2.1}}, 0.3},
@@ -157,6 +158,27 @@ TEST_F(Skills, AProjectileCutOffInFlightLeavesNothingToItsNextUse) {
     RunSeconds(2.4f);
     EXPECT_NEAR(shots[0]->Position().y, -9, 0.1);
     EXPECT_EQ(Blows.size(), 1);
+}
+
+TEST_F(Skills, IceBladesAreSpacedForAsManyAsTheRowAsksForUpToSix) {
+    SkillBase& heart = Learn(Type::FrozenHeart, 1, {.NumProjectiles = 8, .ProjRange = 4});
+    std::vector<float> shown;
+    for (const Node* blade : heart.GetNode().Require("Spinner").Require("Normal").Children())
+        if (blade->IsActive())
+            shown.push_back(blade->LocalRotation);
+    EXPECT_THAT(shown, testing::ElementsAre(0, 45, 90, 135, 180, 225));
+}
+
+TEST_F(Skills, APhotonEndsAfterThreeSecondsEvenWhenItsPreyHasGone) {
+    MonsterController& prey = AddDummy({0, -10});
+    SkillBase& photon = Learn(Type::PhotonStrike, 1, {.CoolTime = 99});
+    photon.GenerateProjectile(&Hero(), photon.SkillData.ModelLabel, Vec2(0), Vec2(1));
+    RunFrame();
+    Managers::Object().Despawn(&prey);
+    RunSeconds(2.9f);
+    EXPECT_EQ(ShotsInFlight(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ShotsInFlight(), 0);
 }
 
 TEST_F(Skills, AnActiveFieldIsPlacedAtOnceAndTheDashSwordHitsWithItsRow) {

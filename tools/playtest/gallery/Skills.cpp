@@ -72,10 +72,12 @@ GALLERY_ALONE("BossPattern") {
         Managers::Data().CreatureDic.At(FIRST_BOSS).SkillTypeList = {pause, static_cast<int>(type)};
         BattleStaging::Spawn(FIRST_BOSS).SetPosition({2, 8});
         const float pauseSeconds = Managers::Data().SkillDic.At(pause).AttackInterval;
-        // These two warn within their own turn, and the others just before it.
-        const float warnedAt = type == Type::BasicAttack || type == Type::Dash ? 0.9f : -0.2f;
+        // Only these two mark where they will strike, within their own turn.
+        const bool isMarked = type == Type::BasicAttack || type == Type::Dash;
+        const float warnedAt = isMarked ? 0.9f : 0;
         game.Run(pauseSeconds + warnedAt);
-        gallery.Save(fmt::format("{}_Warning", EnumName(type)));
+        if (isMarked)
+            gallery.Save(fmt::format("{}_Warning", EnumName(type)));
         game.Run(seconds - warnedAt);
         gallery.Save(EnumName(type));
     }
