@@ -44,7 +44,8 @@ std::string_view TapGreeting(Playtest& game) {
 }
 
 void SettleInLobby(Playtest& game) {
-    constexpr int MOST_TAPS = 60;
+    // One grant may cross every account level, and each level it crosses opens a popup of its own.
+    const int MOST_TAPS = 60 + static_cast<int>(Managers::Data().LevelDataDic.size());
     game.WaitFor("UI_LobbyScene");
     game.WaitUntilGone("LoadingObject");
     std::string_view popup;
