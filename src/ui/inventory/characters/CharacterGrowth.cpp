@@ -36,11 +36,11 @@ std::optional<LevelRefusal> LevelUp(Character& character) {
     if (const auto refusal = CheckLevelUp(character))
         return refusal;
     const LevelCost cost = CostOfNextLevel(character);
-    Managers::Game().AddGold(-cost.Gold);
-    Managers::Game().RemovMaterialItem(ID_SOUL, cost.Souls);
     character.LevelUp();
+    Managers::Game().AddGold(-cost.Gold);
     if (WebManager* web = WebIfSignedIn())
         web->UserBasicUpdateFromWebServer();
+    Managers::Game().RemovMaterialItem(ID_SOUL, cost.Souls);
     return std::nullopt;
 }
 
@@ -85,14 +85,15 @@ bool Unlock(Character& character) {
 void MakeCurrent(Character& character) {
     if (!character.isActivityCharacter)
         return;
-    // The new one is sent first, so that a lost connection cannot leave the server with none.
+    // Every character is sent as no longer chosen, then the new one as chosen. A sign-in puts right a roster that a
+    // lost write left with none or two.
+    for (const auto& each : Managers::Game().Characters) {
+        each->isCurrentCharacter = false;
+        Send(*each);
+    }
     character.isCurrentCharacter = true;
     character.SetInfo(character.DataId);
     Send(character);
-    for (const auto& other : Managers::Game().Characters)
-        if (other.get() != &character && std::exchange(other->isCurrentCharacter, false))
-            Send(*other);
-    Managers::Game().SaveGame();
 }
 
 } // namespace CharacterGrowth

@@ -5,7 +5,7 @@
 class Character;
 
 // What the player can do to a character of the roster. Each action checks its own condition, and has made its whole
-// change, saved it and queued it for the server when it returns.
+// change and queued it for the server when it returns.
 namespace CharacterGrowth {
 
 constexpr int ID_SOUL = 50413;
@@ -34,7 +34,7 @@ bool Evolve(Character& character);
 
 bool CanUnlock(const Character& character);
 bool Unlock(Character& character);
-// A locked character cannot be chosen.
+// A locked character cannot be chosen. The choice is sent, and the save file keeps it from the next write on.
 void MakeCurrent(Character& character);
 
 } // namespace CharacterGrowth

@@ -57,6 +57,10 @@ void CharacterSheet::Show(const Character& character, Stats stats) {
     ShowStars(character);
 }
 
+void CharacterSheet::ShowLevelAlone(const Character& character) {
+    GetText(Texts::CharacterLevelValueText).SetText(std::to_string(character.Level));
+}
+
 void CharacterSheet::ShowStats(const Character& character, Stats stats) {
     const Data::CreatureData& row = character.Data;
     const bool isTable = stats == Stats::Table;

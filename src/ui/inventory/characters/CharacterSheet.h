@@ -18,6 +18,7 @@ public:
 
     bool Init() override;
     void Show(const Character& character, Stats stats);
+    void ShowLevelAlone(const Character& character);
 
 private:
     NESTED_ENUM(Texts, CharacterNameValueText, CharacterLevelValueText, AttackValueText, HealthValueText, SkillNameText,

@@ -2,12 +2,14 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
 #include "state/Character.h"
 #include "ui/inventory/characters/CharacterGrowth.h"
+#include "ui/inventory/characters/UI_CharacterSelectPopup.h"
 
 REGISTER_COMPONENT(UI_CharacterBuyPopup);
 
@@ -17,14 +19,20 @@ bool UI_CharacterBuyPopup::Init() {
     BindButton<Buttons>();
     BindImage<Images>();
     BindText<Texts>();
-    BindEvent(Buttons::BackgroundButton, &UI_Popup::ClosePopupUI, Press::Still);
+    BindEvent(Buttons::BackgroundButton, &UI_CharacterBuyPopup::OnClickBackgroundButton, Press::Still);
     BindEvent(Buttons::BuyCharacterWithPuzzleButton, &UI_CharacterBuyPopup::OnClickBuyCharacterWithEvultuonItemButton);
     return true;
 }
 
 void UI_CharacterBuyPopup::Setup(std::shared_ptr<Character> character) {
-    _character = std::move(character);
-    const Data::CreatureData& row = _character->Data;
+    this->character = std::move(character);
+    Refresh();
+}
+
+void UI_CharacterBuyPopup::Refresh() {
+    if (!character)
+        return;
+    const Data::CreatureData& row = character->Data;
     GetImage(Images::BuyCharacterImage).SetSprite(row.IconLabel);
     GetText(Texts::BuyCharacterContentText)
         .SetText(fmt::format("캐릭터 {} 잠금 헤제 하시겠습니까?", Managers::GetText(row.DescriptionTextID)));
@@ -34,17 +42,25 @@ void UI_CharacterBuyPopup::Setup(std::shared_ptr<Character> character) {
     GetText(Texts::MaterialNameText).SetTextId(material.NameTextID);
     GetText(Texts::MaterialDescriptionText).SetTextId(material.DescriptionTextID);
 
-    const bool canUnlock = CharacterGrowth::CanUnlock(*_character);
+    InventoryEvolutonItemCount = CharacterGrowth::EvolutionItemsHeld(*character);
+    const bool canUnlock = InventoryEvolutonItemCount >= CharacterGrowth::UNLOCK_PRICE;
     Label& count = GetText(Texts::BuyCharacterWithPuzzleText);
-    count.SetText(
-        fmt::format("{} / {}", CharacterGrowth::EvolutionItemsHeld(*_character), CharacterGrowth::UNLOCK_PRICE));
+    count.SetText(fmt::format("{} / {}", InventoryEvolutonItemCount, CharacterGrowth::UNLOCK_PRICE));
     count.SetColor(canUnlock ? Colors::WHITE : Colors::RED);
     GetImage(Buttons::BuyCharacterWithPuzzleButton).SetSprite(canUnlock ? "Button_Gold" : "Button_Grey");
 }
 
+void UI_CharacterBuyPopup::OnClickBackgroundButton() {
+    GetNode().SetActive(false);
+}
+
 void UI_CharacterBuyPopup::OnClickBuyCharacterWithEvultuonItemButton() {
-    if (!CharacterGrowth::Unlock(*_character))
+    if (!character || InventoryEvolutonItemCount < CharacterGrowth::UNLOCK_PRICE)
         return;
-    OnUnlocked.Raise();
-    Managers::UI().EndPopupUI(*this);
+    if (!CharacterGrowth::Unlock(*character))
+        return;
+    // The roster on show is the one opened over the equipment tab, not the lobby's hidden copy.
+    if (auto* screen = World::Current().FindComponent<UI_CharacterSelectPopup>())
+        screen->SetInfo();
+    GetNode().SetActive(false);
 }

@@ -6,7 +6,9 @@
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "state/Character.h"
+#include "ui/inventory/characters/UI_CharacterBuyPopup.h"
 #include "ui/inventory/characters/UI_CharacterSelectPopup.h"
+#include "ui/lobby/lobby/UI_LobbyScene.h"
 
 REGISTER_COMPONENT(UI_CharacterItem);
 
@@ -25,11 +27,18 @@ void UI_CharacterItem::Refresh(const Character& shown) {
     GetText(Texts::CharacterLevelValueText).SetText(fmt::format("Lv : {}", _character->Level));
     GetObject(Objects::SelectObject).SetActive(_character.get() == &shown);
     GetObject(Objects::EquipedObject).SetActive(_character->isCurrentCharacter);
+    GetObject(Images::IsCharacterImage).SetActive(_character->isCurrentCharacter);
     GetObject(Objects::LockObject).SetActive(!_character->isActivityCharacter);
 }
 
 void UI_CharacterItem::OnClickCharacterItem() {
+    auto* screen = GetNode().GetInParents<UI_CharacterSelectPopup>();
     Managers::Sound().PlayButtonClick();
-    if (auto* screen = GetNode().GetInParents<UI_CharacterSelectPopup>())
+    if (screen)
         screen->ShowSelectCharacterInfo(_character);
+    // The lobby's unlock popup is filled for every character tapped, and stays hidden until the screen asks for it.
+    if (const UI_LobbyScene* lobby = UI_LobbyScene::Find(); lobby && lobby->CharacterBuyPopupUI()) {
+        lobby->CharacterBuyPopupUI()->SetSortOrder(UI_CharacterBuyPopup::SORT_ORDER);
+        lobby->CharacterBuyPopupUI()->Setup(_character);
+    }
 }

@@ -16,7 +16,7 @@ public:
 private:
     NESTED_ENUM(Objects, SelectObject, EquipedObject, LockObject);
     NESTED_ENUM(Texts, CharacterLevelValueText);
-    NESTED_ENUM(Images, CharacterImage);
+    NESTED_ENUM(Images, CharacterImage, IsCharacterImage);
 
     void OnClickCharacterItem();
 

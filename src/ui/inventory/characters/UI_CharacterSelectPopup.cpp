@@ -165,9 +165,8 @@ void UI_CharacterSelectPopup::ShowCosts() {
     light(Buttons::EvolutonButton, CharacterGrowth::CanEvolve(*_shown));
 }
 
-void UI_CharacterSelectPopup::Celebrate(std::string_view sound, bool showsTableStats) {
+void UI_CharacterSelectPopup::Celebrate(bool showsTableStats) {
     _showsTableStats = showsTableStats;
-    Managers::Sound().Play(Define::Sound::Effect, sound);
     Get<Animator>(Objects::Portrait).Play("Celebrate");
     Refresh();
 }
@@ -185,28 +184,30 @@ void UI_CharacterSelectPopup::OnClickCharacterInfo() {
 
 void UI_CharacterSelectPopup::OnClickLevelUpButton() {
     Managers::Sound().PlayButtonClick();
-    if (const auto refusal = CharacterGrowth::LevelUp(*_shown))
+    if (const auto refusal = CharacterGrowth::LevelUp(*_shown)) {
         Managers::UI().ShowToast(RefusalText(*refusal, *_shown));
-    else
-        Celebrate("Levelup_Equipment");
+        return;
+    }
+    Celebrate();
+    // Until the next redraw the level reads alone, without the account's beside it.
+    Get<CharacterSheet>(Objects::ContentObject).ShowLevelAlone(*_shown);
 }
 
 void UI_CharacterSelectPopup::OnClickEvolutonButton() {
     Managers::Sound().PlayButtonClick();
     if (CharacterGrowth::Evolve(*_shown))
-        Celebrate("Gacha_Epic", _showsTableStats);
+        Celebrate(_showsTableStats);
 }
 
 void UI_CharacterSelectPopup::OnClickEquipButton() {
     CharacterGrowth::MakeCurrent(*_shown);
-    Celebrate("Equip_Equipment", true);
+    Celebrate(true);
 }
 
+// The lobby's unlock popup was filled by the tap that showed this character.
 void UI_CharacterSelectPopup::OnClickBuyCharacter() {
-    if (auto* popup = Managers::UI().ShowPopupUI<UI_CharacterBuyPopup>()) {
-        popup->Setup(_shown);
-        popup->OnUnlocked.Subscribe(this, [this] { Celebrate("Gacha_Epic", _showsTableStats); });
-    }
+    if (const UI_LobbyScene* lobby = UI_LobbyScene::Find(); lobby && lobby->CharacterBuyPopupUI())
+        lobby->CharacterBuyPopupUI()->GetNode().SetActive(true);
 }
 
 void UI_CharacterSelectPopup::OnClickBackButton() {

@@ -41,7 +41,7 @@ private:
     void ShowCosts();
     void ShowAccount();
     // After a level-up the stats read as levelled, after an equip as the table gives them.
-    void Celebrate(std::string_view sound, bool showsTableStats = false);
+    void Celebrate(bool showsTableStats = false);
 
     void OnClickView(View view);
     void OnClickCharacterInfo();

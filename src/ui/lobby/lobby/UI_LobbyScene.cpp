@@ -114,19 +114,21 @@ Panel* UI_LobbyScene::AddTab(Tab tab, void (Panel::*onSelected)()) {
 
 void UI_LobbyScene::OpenPanels() {
     _shopPopupUI = AddTab(Tab::Shop, &UI_ShopPopup::Setup);
-    _battlePopupUI = AddTab(Tab::Battle, &UI_BattlePopup::Refresh);
     _equipmentPopupUI = AddTab(Tab::Equipment, &UI_EquipmentPopup::SetInfo);
     if (_equipmentPopupUI)
         _equipmentPopupUI->Rehearse();
+    _battlePopupUI = AddTab(Tab::Battle, &UI_BattlePopup::Refresh);
     _challengePopupUI = AddTab(Tab::Challenge, &UI_ChallengePopup::SetInfo);
     _evolvePopupUI = AddTab(Tab::Evolve, &UI_EvolvePopup::SetInfo);
-    _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);
 
-    // Of these, a later one lies above an earlier one.
+    // Of the popups, a later one lies above an earlier one, unless it keeps an order of its own.
     _equipmentInfoPopupUI = AddPanel<UI_EquipmentInfoPopup>();
+    _mergePopupUI = AddPanel<UI_MergePopup>(Layer::Page);
     _equipmentResetPopupUI = AddPanel<UI_EquipmentResetPopup>();
-    _mergeResultPopupUI = AddPanel<UI_MergeResultPopup>();
     _rewardPopupUI = AddPanel<UI_RewardPopup>();
+    _mergeResultPopupUI = AddPanel<UI_MergeResultPopup>();
+    // Never shown: the equipment tab opens a screen of its own on the stack. The unlock popup goes with whichever
+    // screen is shown.
     _characterSelectPopupUI = AddPanel<UI_CharacterSelectPopup>();
     _characterBuyPopupUI = AddPanel<UI_CharacterBuyPopup>();
 }
