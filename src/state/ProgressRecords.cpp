@@ -24,9 +24,11 @@ MissionMap NewWeeklyMissions() {
                   Weekly_ADWatchIng, Weekly_StageClear, WeeklyComplete});
 }
 
+// The ten daily missions, the ten weekly ones, then the two that count completions.
 MissionMap NewMissions() {
-    MissionMap missions = NewDailyMissions();
-    for (const auto& [target, info] : NewWeeklyMissions())
-        missions.Add(target, info);
-    return missions;
+    return Fresh({StageEnter, StageClear, EquipmentLevelUp, OfflineRewardGet, EquipmentMerge, MonsterKill,
+                  EliteMonsterKill, BossKill, GachaOpen, ADWatchIng, Weekly_StageEnter, Weekly_EquipmentLevelUp,
+                  Weekly_EquipmentMerge, Weekly_GachaOpen, Weekly_OfflineRewardGet, Weekly_MonsterKill,
+                  Weekly_BossKill, Weekly_EliteMonsterKill, Weekly_ADWatchIng, Weekly_StageClear, DailyComplete,
+                  WeeklyComplete});
 }
