@@ -8,7 +8,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "framework/Managers.h"
 #include "framework/download/DownloadController.h"
 
 REGISTER_COMPONENT(DownloadPopup);
@@ -98,10 +97,6 @@ void DownloadPopup::UpdateUI() {
     GetText(Texts::txtTitle).SetText(Title(_currentState));
     GetText(Texts::txtDesc).SetText(Description());
 
-    // The messages are Korean in every language, so other players get the gist beneath.
-    const auto gist = Managers::FindText(fmt::format("DownloadPopup_{}", EnumName(_currentState)));
-    GetObject(Texts::txtTranslation).SetActive(gist && Managers::Language() != Define::ELanguage::Korean);
-    GetText(Texts::txtTranslation).SetText(gist.value_or(""));
 
     const int64_t downloaded = Utilities::ConvertByteByUnit(_progressInfo.downloadedBytes, _sizeUnit);
     Get<Slider>(Objects::downloadProgressBar).SetValue(_progressInfo.totalProgress);
