@@ -52,8 +52,8 @@ struct SkillData {
     float ScaleMultiplier = 0;
 
     FIELDS(DataId, Name, Description, ModelLabel, IconLabel, SoundLabel, Category, CoolTime, DamageMultiplier,
-           ProjectileSpacing, Duration, RecognitionRange, NumProjectiles, CastingSound, AngleBetweenProj, AttackInterval,
-           NumBounce, BounceSpeed, BounceDist, NumPenerations, CastingEffect, HitEffect, HitSoundLabel,
+           ProjectileSpacing, Duration, RecognitionRange, NumProjectiles, CastingSound, AngleBetweenProj,
+           AttackInterval, NumBounce, BounceSpeed, BounceDist, NumPenerations, CastingEffect, HitEffect, HitSoundLabel,
            ProbCastingEffect, ProbHitEffect, ProjRange, MinCoverage, MaxCoverage, RoatateSpeed, ProjSpeed,
            ScaleMultiplier);
 };
@@ -101,10 +101,11 @@ struct SupportSkillData {
     bool IsLocked = false;
     bool IsPurchased = false;
 
-    FIELDS(AcquiredLevel, DataId, SupportSkillType, SupportSkillName, SupportSkillGrade, Name, Description, IconLabel, HpRegen,
-           HealRate, HealBonusRate, MagneticRange, SoulAmount, HpRate, AtkRate, DefRate, MoveSpeedRate, CriRate, CriDmg,
-           DamageReduction, ExpBonusRate, SoulBonusRate, ProjectileSpacing, Duration, AttackInterval, ProjRange,
-           RoatateSpeed, ScaleMultiplier, NumProjectiles, NumBounce, NumPenerations, Price, IsLocked, IsPurchased);
+    FIELDS(AcquiredLevel, DataId, SupportSkillType, SupportSkillName, SupportSkillGrade, Name, Description, IconLabel,
+           HpRegen, HealRate, HealBonusRate, MagneticRange, SoulAmount, HpRate, AtkRate, DefRate, MoveSpeedRate,
+           CriRate, CriDmg, DamageReduction, ExpBonusRate, SoulBonusRate, ProjectileSpacing, Duration, AttackInterval,
+           ProjRange, RoatateSpeed, ScaleMultiplier, NumProjectiles, NumBounce, NumPenerations, Price, IsLocked,
+           IsPurchased);
 };
 
 } // namespace Data
