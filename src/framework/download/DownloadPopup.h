@@ -41,5 +41,6 @@ private:
     State _currentState = State::None;
     DownloadProgressStatus _progressInfo;
     SizeUnits _sizeUnit = SizeUnits::Byte;
+    int64_t _curDownloadedSizeInUnit = 0;
     int64_t _totalSizeInUnit = 0;
 };
