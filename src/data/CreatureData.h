@@ -21,9 +21,12 @@ struct CreatureData {
     float AtkBonus = 0;
     float Def = 0;
     float MoveSpeed = 0;
+    // Carried with the row for the save file and the server; no rule reads it, nor DefRate and Grande.
+    float TotalExp = 0;
     // Multipliers.
     float HpRate = 0;
     float AtkRate = 0;
+    float DefRate = 0;
     float MoveSpeedRate = 0;
     std::string IconLabel;
     // The skill-table ids that the creature spawns with.
@@ -44,10 +47,12 @@ struct CreatureData {
     int Age = 0;
     int Height = 0;
     std::string BithDay;
+    int Grande = 0;
 
-    FIELDS(DataId, DescriptionTextID, ModelLabel, MaxHp, MaxHpBonus, Atk, AtkBonus, Def, MoveSpeed, HpRate, AtkRate,
-           MoveSpeedRate, IconLabel, SkillTypeList, LevelUpItem, LevelPassiveSkill, EvolutionItem,
-           EvolutionPassiveSkill, EvolutionActiveSkill, Club, Belong, Position, Hobby, Attribute, Age, Height, BithDay);
+    FIELDS(DataId, DescriptionTextID, ModelLabel, MaxHp, MaxHpBonus, Atk, AtkBonus, Def, MoveSpeed, TotalExp, HpRate,
+           AtkRate, DefRate, MoveSpeedRate, IconLabel, SkillTypeList, LevelUpItem, LevelPassiveSkill, EvolutionItem,
+           EvolutionPassiveSkill, EvolutionActiveSkill, Club, Belong, Position, Hobby, Attribute, Age, Height, BithDay,
+           Grande);
 };
 
 // The experience curve, of a battle and of the account alike.

@@ -30,6 +30,8 @@ struct EquipmentData {
     std::string NameTextID;
     std::string DescriptionTextID;
     std::string SpriteName;
+    // Carried with the row, which the daily shop saves whole; no rule reads it.
+    std::string HpRegen;
     // The bonuses at level 1, and what each further level adds.
     int MaxHpBonus = 0;
     int MaxHpBonusPerUpgrade = 0;
@@ -56,11 +58,11 @@ struct EquipmentData {
     std::string DowngradeMaterialCode;
     int DowngradeMaterialCount = 0;
 
-    FIELDS(DataId, GachaRarity, EquipmentType, EquipmentGrade, NameTextID, DescriptionTextID, SpriteName, MaxHpBonus,
-           MaxHpBonusPerUpgrade, AtkDmgBonus, AtkDmgBonusPerUpgrade, MaxLevel, UncommonGradeSkill, RareGradeSkill,
-           EpicGradeSkill, LegendaryGradeSkill, MythicGradeSkill, BasicSkill, MergeEquipmentType1, MergeEquipmentType2,
-           MergeEquipment1, MergeEquipment2, MergedItemCode, LevelupMaterialID, DowngradeEquipmentCode,
-           DowngradeMaterialCode, DowngradeMaterialCount);
+    FIELDS(DataId, GachaRarity, EquipmentType, EquipmentGrade, NameTextID, DescriptionTextID, SpriteName, HpRegen,
+           MaxHpBonus, MaxHpBonusPerUpgrade, AtkDmgBonus, AtkDmgBonusPerUpgrade, MaxLevel, UncommonGradeSkill,
+           RareGradeSkill, EpicGradeSkill, LegendaryGradeSkill, MythicGradeSkill, BasicSkill, MergeEquipmentType1,
+           MergeEquipmentType2, MergeEquipment1, MergeEquipment2, MergedItemCode, LevelupMaterialID,
+           DowngradeEquipmentCode, DowngradeMaterialCode, DowngradeMaterialCount);
 };
 
 // The gold and materials that take an item from this level to the next.

@@ -17,6 +17,9 @@ struct SkillData {
     std::string Description;
     std::string ModelLabel;
     std::string IconLabel;
+    // This and the other columns that no rule reads (RecognitionRange, the casting and hit effects and their odds)
+    // are carried with the row, which a character's active skill saves and sends whole.
+    std::string SoundLabel;
     // The name of the support skill that lets this skill evolve.
     std::string Category;
     float CoolTime = 0;
@@ -24,6 +27,7 @@ struct SkillData {
     // The time between the projectiles of one cast.
     float ProjectileSpacing = 0;
     float Duration = 0;
+    float RecognitionRange = 0;
     int NumProjectiles = 0;
     std::string CastingSound;
     float AngleBetweenProj = 0;
@@ -33,7 +37,11 @@ struct SkillData {
     float BounceSpeed = 0;
     float BounceDist = 0;
     int NumPenerations = 0;
+    int CastingEffect = 0;
+    int HitEffect = 0;
     std::string HitSoundLabel;
+    float ProbCastingEffect = 0;
+    float ProbHitEffect = 0;
     // A projectile's range, or an area's radius.
     float ProjRange = 0;
     // How far a monster's move or dash goes.
@@ -43,14 +51,17 @@ struct SkillData {
     float ProjSpeed = 0;
     float ScaleMultiplier = 0;
 
-    FIELDS(DataId, Name, Description, ModelLabel, IconLabel, Category, CoolTime, DamageMultiplier, ProjectileSpacing,
-           Duration, NumProjectiles, CastingSound, AngleBetweenProj, AttackInterval, NumBounce, BounceSpeed, BounceDist,
-           NumPenerations, HitSoundLabel, ProjRange, MinCoverage, MaxCoverage, RoatateSpeed, ProjSpeed,
+    FIELDS(DataId, Name, Description, ModelLabel, IconLabel, SoundLabel, Category, CoolTime, DamageMultiplier,
+           ProjectileSpacing, Duration, RecognitionRange, NumProjectiles, CastingSound, AngleBetweenProj,
+           AttackInterval, NumBounce, BounceSpeed, BounceDist, NumPenerations, CastingEffect, HitEffect, HitSoundLabel,
+           ProbCastingEffect, ProbHitEffect, ProjRange, MinCoverage, MaxCoverage, RoatateSpeed, ProjSpeed,
            ScaleMultiplier);
 };
 
 // A passive skill of the soul shop, of a character or of a piece of equipment.
 struct SupportSkillData {
+    // Carried with the row for the save file; no rule reads it.
+    int AcquiredLevel = 0;
     int DataId = 0;
     Define::SupportSkillType SupportSkillType{};
     Define::SupportSkillName SupportSkillName{};
@@ -90,10 +101,11 @@ struct SupportSkillData {
     bool IsLocked = false;
     bool IsPurchased = false;
 
-    FIELDS(DataId, SupportSkillType, SupportSkillName, SupportSkillGrade, Name, Description, IconLabel, HpRegen,
-           HealRate, HealBonusRate, MagneticRange, SoulAmount, HpRate, AtkRate, DefRate, MoveSpeedRate, CriRate, CriDmg,
-           DamageReduction, ExpBonusRate, SoulBonusRate, ProjectileSpacing, Duration, AttackInterval, ProjRange,
-           RoatateSpeed, ScaleMultiplier, NumProjectiles, NumBounce, NumPenerations, Price, IsLocked, IsPurchased);
+    FIELDS(AcquiredLevel, DataId, SupportSkillType, SupportSkillName, SupportSkillGrade, Name, Description, IconLabel,
+           HpRegen, HealRate, HealBonusRate, MagneticRange, SoulAmount, HpRate, AtkRate, DefRate, MoveSpeedRate,
+           CriRate, CriDmg, DamageReduction, ExpBonusRate, SoulBonusRate, ProjectileSpacing, Duration, AttackInterval,
+           ProjRange, RoatateSpeed, ScaleMultiplier, NumProjectiles, NumBounce, NumPenerations, Price, IsLocked,
+           IsPurchased);
 };
 
 } // namespace Data

@@ -96,10 +96,12 @@ struct StageChallengeSuperData : StageBase {
     // Materials and their counts, side by side.
     std::vector<int> StageClearRewardItemId;
     std::vector<int> StageClearRewardItemValue;
+    // Written with the row; the clears of every kind of stage are kept with the player's records instead.
+    bool isClear = false;
 
     FIELDS(StageIndex, StageName, StageLevel, StageType, MapName, StageSkill, StageClearRewardItemId,
            StageClearRewardItemValue, ClearReward_Dia, ClearReward_Gold, ClearReward_Exp, StageImage, AppearingMonsters,
-           WaveArray);
+           WaveArray, isClear);
 };
 
 // A kind of item that lies in the arena.

@@ -90,6 +90,8 @@ public:
 
     // Counts one event for a daily mission and for its weekly twin.
     void AddMissionProgress(Define::MissionTarget dailyTarget, int amount = 1);
+    // Counts for that one mission alone, when the account has it.
+    void AdvanceMission(Define::MissionTarget target, int amount = 1);
     // Counts one event on the lifetime counter of CommonGachaOpen, AdvancedGachaOpen, OfflineRewardGet,
     // FastOfflineRewardGet, MonsterKill, EliteMonsterKill or BossKill, and completes the achievements that it reaches.
     void AddLifetimeCount(Define::MissionTarget target);

@@ -80,14 +80,15 @@ void GameManager::UpdateMailSummary(int totalCount, int unclaimedCount) {
 }
 
 void GameManager::AddMissionProgress(MissionTarget dailyTarget, int amount) {
-    const auto advance = [&](MissionTarget target) {
-        if (MissionInfo* mission = DicMission.Find(target))
-            mission->Progress = AddCount(mission->Progress, amount);
-    };
-    advance(dailyTarget);
+    AdvanceMission(dailyTarget, amount);
     for (const auto& [daily, weekly] : WEEKLY_TWINS)
         if (daily == dailyTarget)
-            advance(weekly);
+            AdvanceMission(weekly, amount);
+}
+
+void GameManager::AdvanceMission(MissionTarget target, int amount) {
+    if (MissionInfo* mission = DicMission.Find(target))
+        mission->Progress = AddCount(mission->Progress, amount);
 }
 
 void GameManager::AddLifetimeCount(MissionTarget target) {

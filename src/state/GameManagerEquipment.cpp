@@ -140,7 +140,7 @@ EquipmentPtr GameManager::MergeLocally(const std::vector<EquipmentPtr>& inputs) 
 
     std::erase_if(OwnedEquipments, isInput);
     RebuildEquippedFromOwned();
-    AddMissionProgress(MissionTarget::EquipmentMerge);
+    AdvanceMission(MissionTarget::EquipmentMerge);
     return Own(base.EquipmentData->MergedItemCode, base.IsEquipped);
 }
 

@@ -46,13 +46,23 @@ std::span<Row> Buy(std::vector<Row>& ladder, int id) {
     return {row, row + 1 == ladder.end() ? row + 1 : row + 2};
 }
 
+// The bought row goes first, and the next one once the server has answered for it.
+template <class Row>
+Task<> SendInTurn(std::vector<Row> rows, Task<> (WebManager::*send)(const Row&)) {
+    WebManager* web = WebIfSignedIn();
+    if (!web)
+        co_return;
+    for (const Row& row : rows) {
+        auto request = (web->*send)(row);
+        co_await request;
+    }
+}
+
 template <class Row>
 void Announce(std::string_view name, std::span<Row> changed, Task<> (WebManager::*send)(const Row&)) {
     Managers::UI().ShowToast(fmt::format("업데이트 완료 : {}", name));
     Managers::Game().SaveGame();
-    if (WebManager* web = WebIfSignedIn())
-        for (const Row& row : changed)
-            (web->*send)(row);
+    SendInTurn(std::vector<Row>(changed.begin(), changed.end()), send);
 }
 
 } // namespace

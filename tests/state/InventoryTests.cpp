@@ -95,7 +95,7 @@ TEST_F(InventoryTest, AMergeUsesItsInputsOnceAndKeepsTheSlot) {
     EXPECT_EQ(Game().MergeEquipment(merged, second).Result(), nullptr);
     EXPECT_EQ(Game().OwnedEquipments.size(), 7u);
     EXPECT_EQ(Game().DicMission.At(MissionTarget::EquipmentMerge).Progress, 1);
-    EXPECT_EQ(Game().DicMission.At(MissionTarget::Weekly_EquipmentMerge).Progress, 1);
+    EXPECT_EQ(Game().DicMission.At(MissionTarget::Weekly_EquipmentMerge).Progress, 0);
 }
 
 TEST_F(InventoryTest, SortingIsAscendingAndStable) {

@@ -8,7 +8,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "framework/Managers.h"
 #include "framework/download/DownloadController.h"
 
 REGISTER_COMPONENT(DownloadPopup);
@@ -62,6 +61,7 @@ DownloadController& DownloadPopup::Downloader() const {
 
 void DownloadPopup::Begin() {
     _progressInfo = {};
+    _curDownloadedSizeInUnit = 0;
     SetState(State::CalculatingSize);
     _attempt.Stop();
     _attempt = StartRoutine(Downloader().StartDownloadRoutine([this](DownloadEvents& events) {
@@ -98,15 +98,9 @@ void DownloadPopup::UpdateUI() {
     GetText(Texts::txtTitle).SetText(Title(_currentState));
     GetText(Texts::txtDesc).SetText(Description());
 
-    // The messages are Korean in every language, so other players get the gist beneath.
-    const auto gist = Managers::FindText(fmt::format("DownloadPopup_{}", EnumName(_currentState)));
-    GetObject(Texts::txtTranslation).SetActive(gist && Managers::Language() != Define::ELanguage::Korean);
-    GetText(Texts::txtTranslation).SetText(gist.value_or(""));
-
-    const int64_t downloaded = Utilities::ConvertByteByUnit(_progressInfo.downloadedBytes, _sizeUnit);
     Get<Slider>(Objects::downloadProgressBar).SetValue(_progressInfo.totalProgress);
     GetText(Texts::downloadingBarStatus)
-        .SetText(fmt::format("{}/{}{}", downloaded, _totalSizeInUnit, EnumName(_sizeUnit)));
+        .SetText(fmt::format("{}/{}{}", _curDownloadedSizeInUnit, _totalSizeInUnit, EnumName(_sizeUnit)));
 }
 
 std::string DownloadPopup::Description() const {
@@ -135,9 +129,12 @@ void DownloadPopup::OnSizeDownloaded(int64_t size) {
     }
 }
 
+// The size line is brought up to date after the screen is drawn, so it shows the report before this one.
 void DownloadPopup::OnDownloadProgress(const DownloadProgressStatus& status) {
-    if (std::exchange(_progressInfo, status).downloadedBytes != status.downloadedBytes)
-        UpdateUI();
+    if (std::exchange(_progressInfo, status).downloadedBytes == status.downloadedBytes)
+        return;
+    UpdateUI();
+    _curDownloadedSizeInUnit = Utilities::ConvertByteByUnit(status.downloadedBytes, _sizeUnit);
 }
 
 void DownloadPopup::OnDownloadFinished(bool success) {

@@ -15,7 +15,7 @@ public:
     // The groups, each named after its state.
     NESTED_ENUM(Roots, CalculatingSize, AskingDownload, Downloading, DownloadFinished, Failed);
     NESTED_ENUM(Buttons, StartDownloadButton, RetryButton, CancelButton, EnterGameButton);
-    NESTED_ENUM(Texts, txtTitle, txtDesc, txtTranslation, downloadingBarStatus);
+    NESTED_ENUM(Texts, txtTitle, txtDesc, downloadingBarStatus);
 
     State CurrentState() const { return _currentState; }
 
@@ -41,5 +41,6 @@ private:
     State _currentState = State::None;
     DownloadProgressStatus _progressInfo;
     SizeUnits _sizeUnit = SizeUnits::Byte;
+    int64_t _curDownloadedSizeInUnit = 0;
     int64_t _totalSizeInUnit = 0;
 };

@@ -40,8 +40,13 @@ std::string DescribeNeed(const MergeSlots& slots) {
                       Managers::GetText(EnumName(row->EquipmentGrade)));
 }
 
-Task<EquipmentPtr> Merge(const MergeSlots& slots) {
-    return Managers::Game().MergeEquipment(slots.Base, slots.Costs[0], slots.Costs[1]);
+// The game state counts the daily merge once; the screen counts it again with the weekly one.
+Task<EquipmentPtr> Merge(MergeSlots slots) {
+    auto merge = Managers::Game().MergeEquipment(slots.Base, slots.Costs[0], slots.Costs[1]);
+    EquipmentPtr merged = co_await merge;
+    if (merged)
+        Managers::Game().AddMissionProgress(Define::MissionTarget::EquipmentMerge);
+    co_return merged;
 }
 
 } // namespace
