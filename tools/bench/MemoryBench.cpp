@@ -3,6 +3,7 @@
 #include "bench/Bench.h"
 #include "data/DataManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/window/Snapshots.h"
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
@@ -59,7 +60,10 @@ void PlayFromLobby(Playtest& game, float seconds) {
 } // namespace
 
 // One launch of a new player: a whole battle by the bot, and then the same stage again and again. What is left after
-// a battle should be as much after the last as after the second.
+// a battle should be as much after the last as after the second. The repeated battles are dealt the same draws: a
+// picture is packed into its atlas page the first time that it is drawn, and that page is copied to the display the
+// first time that it is in sight, so a hand of cards that no battle before had shown would add a page for good. That
+// is the picture cache filling up, bounded by the game's pictures, and says nothing about what a battle leaves.
 BENCH("memory") {
     Bench::ForgetPeak();
     Playtest game;
@@ -70,6 +74,7 @@ BENCH("memory") {
     std::vector<double> after;
     for (int battle = 2; battle <= BATTLES; ++battle) {
         Managers::Game().CurrentStage = Managers::Data().StageDic.At(REPEATED_STAGE);
+        Random::Seed(game.Setup.Seed);
         PlayFromLobby(game, SHORT_FIGHT_SECONDS);
         after.push_back(Bench::ResidentMegabytes());
     }
