@@ -15,7 +15,5 @@ bool UI_GameoGuidePopup::Init() {
         Managers::Sound().PlayPopupClose();
         ClosePopupUI();
     });
-    BindEvent(
-        Buttons::BackgroundButton, [this] { ClosePopupUI(); }, Press::Still);
     return true;
 }

@@ -8,5 +8,5 @@ public:
     bool Init() override;
 
 private:
-    NESTED_ENUM(Buttons, CloseButton, BackgroundButton);
+    NESTED_ENUM(Buttons, CloseButton);
 };

@@ -54,7 +54,6 @@ void UI_LearnSkillPopup::Choose(bool attacks) {
         const auto player = Managers::Game().Player;
         const int cost = _isMimic ? MIMIC_BITE : static_cast<int>(player->MaxHp() * TRAP_SHARE);
         player->SetHp(player->Hp() - static_cast<float>(cost));
-        GetText(Texts::HealthCostValueText).SetText(fmt::format("-{}", cost));
     }
 
     GetObject(Images::GatchaBox).SetActive(false);
@@ -75,8 +74,6 @@ void UI_LearnSkillPopup::Reveal() {
     GetObject(Buttons::SkipButton).SetActive(false);
     if (!_choseRight) {
         GetObject(Images::GatchaBoxOpenBG).SetActive(false);
-        GetObject(Objects::HealthCostObject).SetActive(true);
-        PopupOpenAnimation(GetObject(Objects::HealthCostObject));
         ShowComments("UI_LearnSkillPopup_LearnSkillCommentText");
     } else if (SkillBase* skill = Managers::Game().Player->Skills->RecommandDropSkill()) {
         LearnSkillLevelUp(*skill);

@@ -14,10 +14,10 @@ public:
 
 private:
     NESTED_ENUM(Objects, ContentObject, OpenContentObject, GatchaBoxOpenAni, GatchaBoxActtackAni, ChoiceContentObject,
-                ParticleObject, HealthCostObject);
+                ParticleObject);
     NESTED_ENUM(Buttons, BackgroundButton, SkipButton, ActtackButton, OpenButton);
     NESTED_ENUM(Texts, BackgroundText, LearnSkillCommentText, LearnSkillComment2Text, LearnSkillComment3Text,
-                SkillDescriptionText, CardNameText, HealthCostValueText);
+                SkillDescriptionText, CardNameText);
     NESTED_ENUM(Images, SkillImage, StarOn_0, StarOn_1, StarOn_2, StarOn_3, StarOn_4, StarOn_5, GatchaBox,
                 GatchaBoxOpenBG);
 

@@ -2,11 +2,9 @@
 
 #include "battle/BattleScreens.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
 #include "framework/Managers.h"
+#include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
-#include "state/GameManager.h"
 #include "state/SignedIn.h"
 
 REGISTER_COMPONENT(UI_PausePopup);
@@ -17,10 +15,11 @@ bool UI_PausePopup::Init() {
     BindObject<Objects>();
     BindButton<Buttons>();
     BindText<Texts>();
-    BindImage<Images>();
     BindEvent(Buttons::ResumeButton, [this] { ClosePopupUI(); });
     BindEvent(Buttons::HomeButton, &UI_PausePopup::OnClickHomeButton);
     BindEvent(Buttons::StatisticsButton, [] { BattleScreens::OpenPopup("UI_TotalDamagePopup"); });
+    // Only the click sounds.
+    BindEvent(Buttons::SoundButton, [] { Managers::Sound().PlayButtonClick(); });
     BindEvent(Buttons::SettingButton, [] { BattleScreens::OpenPopup("UI_SettingPopup"); });
     return true;
 }
@@ -28,14 +27,6 @@ bool UI_PausePopup::Init() {
 void UI_PausePopup::OnShow() {
     UI_Popup::OnShow();
     PopupOpenAnimation(GetObject(Objects::ContentObject));
-}
-
-void UI_PausePopup::OnStart() {
-    const Data::StageBase& stage = Managers::Game().BattleStage();
-    if (stage.StageName.empty())
-        return;
-    GetText(Texts::StageNameText).SetTextId(stage.StageName);
-    GetImage(Images::StageImage).SetSprite(stage.StageImage);
 }
 
 // The account goes to the server while the player makes up their mind.

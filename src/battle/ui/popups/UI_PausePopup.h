@@ -8,13 +8,11 @@ class UI_PausePopup : public UI_Popup {
 public:
     bool Init() override;
     void OnShow() override;
-    void OnStart() override;
 
 private:
     NESTED_ENUM(Objects, ContentObject);
-    NESTED_ENUM(Buttons, ResumeButton, HomeButton, StatisticsButton, SettingButton);
-    NESTED_ENUM(Texts, StageNameText);
-    NESTED_ENUM(Images, StageImage);
+    NESTED_ENUM(Buttons, ResumeButton, HomeButton, StatisticsButton, SoundButton, SettingButton);
+    NESTED_ENUM(Texts, PauseTitleText, ResumeButtonText);
 
     Task<> OnClickHomeButton();
 };
