@@ -44,7 +44,6 @@ void UI_Joystick::SetActiveJoystick(bool isActive) {
 }
 
 void UI_Joystick::OnPointerDown(const PointerEvent& event) {
-    _isHeld = true;
     SetActiveJoystick(true);
     _center = Managers::Game().JoystickType == Define::JoystickType::Flexible ? event.Position : RestingPlace();
     for (const Objects part : {Objects::JoystickBG, Objects::Handler}) {
@@ -54,9 +53,6 @@ void UI_Joystick::OnPointerDown(const PointerEvent& event) {
 }
 
 void UI_Joystick::OnDrag(const PointerEvent& event) {
-    // A finger that stayed down through a pause steers again only after a new touch.
-    if (!_isHeld)
-        return;
     const Vec2 offset = event.Position - _center;
     const float strength = Clamp01(Length(offset) / _joystickRadius);
     const Vec2 deflection = strength < DEAD_ZONE ? Vec2(0) : Normalized(offset) * strength;
@@ -69,8 +65,6 @@ void UI_Joystick::OnDrag(const PointerEvent& event) {
 }
 
 void UI_Joystick::OnPointerUp() {
-    if (!std::exchange(_isHeld, false))
-        return;
     Managers::Game().SetMoveDir(Vec2(0));
     for (const Objects part : {Objects::JoystickBG, Objects::Handler})
         Glide(part, RestingPlace(), 0.1f);

@@ -27,7 +27,6 @@ private:
     void Glide(Objects part, Vec2 position, float seconds);
 
     float _joystickRadius = 1;
-    bool _isHeld = false;
     Vec2 _center{0};
     Vec2 _lastOffset{0};
     float _lastDistance = 0;
