@@ -108,10 +108,14 @@ void UI_SkillSelectPopup::OnClickADRefreshButton() {
     });
 }
 
-// The hand does not wait for the server, whose answer changes nothing.
-void UI_SkillSelectPopup::OnAdWatched() {
+// The old hand goes at once, and the new one is dealt when the server has the counter, whatever it answers.
+Task<> UI_SkillSelectPopup::OnAdWatched() {
+    Extension::DestroyChilds(GetObject(Objects::SkillCardSelectListObject));
     --Managers::Game().SkillRefreshCountAds;
     Managers::Game().SaveGame();
-    Managers::Web().RefreshCountUpdateFromWebServerDB();
-    SetRecommendSkills();
+    const Handle<UI_SkillSelectPopup> self(this);
+    auto update = Managers::Web().RefreshCountUpdateFromWebServerDB();
+    co_await update;
+    if (self)
+        self->SetRecommendSkills();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Task.h"
 #include "framework/ui/UI_Popup.h"
 
 // The choice that a new level brings: a hand of three cards, of which one is taken. A new hand costs one of the run's
@@ -20,5 +21,5 @@ private:
     void Deal(Offer offer);
     void OnClickCardRefreshButton();
     void OnClickADRefreshButton();
-    void OnAdWatched();
+    Task<> OnAdWatched();
 };
