@@ -19,8 +19,7 @@ namespace {
 using Shape = ActiveSkill::Shape;
 
 constexpr float AIMING_TIME_SCALE = 0.1f;
-// Diameters in world units; a field's is for each unit of its scale.
-constexpr float FIELD_DIAMETER = 4;
+// In world units.
 constexpr float HERO_MARK_DIAMETER = 5;
 
 } // namespace
@@ -90,6 +89,7 @@ void UI_ActiveSkill::OnPointerUp(const PointerEvent&) {
         return;
     _skill->Cast(aim);
     Hero().SetSoulCount(Hero().SoulCount() - ActiveSkill::SOUL_COST);
+    GetObject(Images::CharacterSkillRangeImage).LocalScale = Vec2(1);
 }
 
 void UI_ActiveSkill::ShowAim() {
@@ -101,7 +101,11 @@ void UI_ActiveSkill::ShowAim() {
 
     const std::string effect = fmt::format("Fx_{}", EnumName(_skill->SkillType));
     switch (_skill->GetShape()) {
-    case Shape::Field: return ShowArea(effect, aim, FIELD_DIAMETER * _skill->SkillData.ScaleMultiplier, 1);
+    case Shape::Field:
+        // A field is shown by the reticle itself, grown with the skill's scale.
+        GetObject(Objects::AreaObject).SetActive(false);
+        GetObject(Images::CharacterSkillRangeImage).LocalScale = Vec2(_skill->SkillData.ScaleMultiplier + 5);
+        return;
     case Shape::Charge: return ShowArea(effect, hero.Position(), 2 * ActiveSkill::CHARGE_RADIUS, 1);
     case Shape::Shield: return ShowArea(effect, hero.Position(), HERO_MARK_DIAMETER, 1);
     case Shape::Leap:
