@@ -97,6 +97,28 @@ TEST_F(Controls, TheStickMeasuresFromTheTouchOrFromItsPlace) {
     }
 }
 
+TEST_F(Controls, APauseBringsTheStickToRestAndTheHeldFingerSteersAgainAsItMoves) {
+    Begin();
+    Managers::Game().JoystickType = Define::JoystickType::Fixed;
+    const Vec2 rest = Game.WaitFor("Stick").Position();
+    Finger(Kind::PointerDown, rest);
+    Finger(Kind::PointerMove, rest + Vec2(-60, 0));
+    ASSERT_NE(Managers::Game().MoveDir(), Vec2(0));
+
+    Managers::UI().ShowPopupUI<UI_Popup>("UI_PausePopup");
+    Game.RunFrame();
+    EXPECT_FALSE(Playtest::Find("UI_Joystick"));
+    EXPECT_EQ(Managers::Game().MoveDir(), Vec2(0));
+    Managers::UI().ClosePopupUI();
+    Game.RunFrame();
+    EXPECT_TRUE(Playtest::Find("UI_Joystick"));
+    EXPECT_EQ(Managers::Game().MoveDir(), Vec2(0));
+
+    Finger(Kind::PointerMove, rest + Vec2(0, -170));
+    EXPECT_LT(Distance(Managers::Game().MoveDir(), {0, -1}), 0.01f);
+    Finger(Kind::PointerUp, rest + Vec2(0, -170));
+}
+
 TEST_F(Controls, OnlyAFlickRollsAndOnlyOnceInTenSeconds) {
     Begin();
     const auto travel = [&](std::vector<Vec2> path) {
