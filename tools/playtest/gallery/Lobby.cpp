@@ -42,8 +42,7 @@ GALLERY_ALONE("Title") {
     game.Tap("GuestLoginButton");
     save("Start", "StartButton");
     game.Tap("StartButton");
-    game.Execute("settle");
     save("Nickname", "UI_PlayerCreatePopup");
-    game.Execute("tap UserNicknameInputField\ntype Aria\nkey Enter\ngone UI_PlayerCreatePopup\nsettle");
+    game.Execute("type Aria\nkey Enter\ngone UI_PlayerCreatePopup\nsettle");
     save("FirstLobby", "GameStartButton");
 }

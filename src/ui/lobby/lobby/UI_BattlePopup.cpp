@@ -159,12 +159,14 @@ void UI_BattlePopup::ShowGameReward() {
 }
 
 void UI_BattlePopup::WelcomeNewPlayer() {
-    // The first tutorial opens after the nickname popup, so a new player reads it before choosing a name.
     const std::string& name = Managers::Game().UserName;
-    if (name.empty() || name == GameData().UserName)
-        if (auto* popup = Managers::UI().ShowPopupUI<UI_PlayerCreatePopup>())
-            popup->OnCreated.Subscribe(this, &UI_BattlePopup::Refresh);
-    Tutorial_1();
+    if (!name.empty() && name != GameData().UserName)
+        Tutorial_1();
+    else if (auto* popup = Managers::UI().ShowPopupUI<UI_PlayerCreatePopup>())
+        popup->OnCreated.Subscribe(this, [this] {
+            Refresh();
+            Tutorial_1();
+        });
 }
 
 void UI_BattlePopup::Tutorial_1() {
