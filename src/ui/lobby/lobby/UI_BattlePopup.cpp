@@ -191,7 +191,10 @@ Routine UI_BattlePopup::CoCheckContinue() {
 
 Routine UI_BattlePopup::CoAutoOpenAttendance() {
     co_await Wait::EndOfFrame();
-    co_await Wait::Frame();
+    // The board waits its turn behind whatever else greets the player, such as the offer to resume a battle.
+    do {
+        co_await Wait::Frame();
+    } while (Managers::UI().TopShownPopup() != this);
     if (GetObject(Buttons::AttendanceCheckButton).IsActive() &&
         !std::exchange(_attendancePopupShownThisSession, true)) {
         GetObject(Objects::AttendanceCheckButtonRedDotObject).SetActive(RedDots::HasUnclaimedAttendance());
