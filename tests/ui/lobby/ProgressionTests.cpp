@@ -79,6 +79,15 @@ TEST_F(Claims, IdleRewardsNeedARowAndAUseLeft) {
     EXPECT_EQ(Game().Stamina(), 100 - 3 * 15);
 }
 
+TEST_F(Claims, TheOfflineAmountsAreListedOnlyAfterTheTenthMinute) {
+    Tables().OfflineRewardDataDic[0] = {.Reward_Gold = 600};
+    Time().SetLastRewardTime(WallClock::Now() - std::chrono::minutes(10));
+    EXPECT_TRUE(IdleRewards::CanClaimOffline());
+    EXPECT_FALSE(IdleRewards::ShowsOfflineAmounts());
+    Time().SetLastRewardTime(WallClock::Now() - std::chrono::seconds(601));
+    EXPECT_TRUE(IdleRewards::ShowsOfflineAmounts());
+}
+
 TEST(Ranking, AnAnswerForAnotherBoardLeavesTheOwnRankAlone) {
     Playtest game;
     game.Execute("new-player Aria\ncleared 1\ntap Button_Ranking\nexpect MyRankingText 1");

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UI_ButtonAnimation.h"
 #include "state/Character.h"
 #include "ui/inventory/characters/CharacterGrowth.h"
 #include "ui/inventory/characters/UI_CharacterSelectPopup.h"
@@ -20,7 +21,9 @@ bool UI_CharacterBuyPopup::Init() {
     BindImage<Images>();
     BindText<Texts>();
     BindEvent(Buttons::BackgroundButton, &UI_CharacterBuyPopup::OnClickBackgroundButton, Press::Still);
-    BindEvent(Buttons::BuyCharacterWithPuzzleButton, &UI_CharacterBuyPopup::OnClickBuyCharacterWithEvultuonItemButton);
+    // The button answers a press with its animation only once enough items are held; the unlock tests the count again.
+    BindEvent(Buttons::BuyCharacterWithPuzzleButton, &UI_CharacterBuyPopup::OnClickBuyCharacterWithEvultuonItemButton,
+              Press::Still);
     return true;
 }
 
@@ -39,8 +42,6 @@ void UI_CharacterBuyPopup::Refresh() {
 
     const Data::MaterialData& material = Managers::Data().MaterialDic.At(row.EvolutionItem);
     GetImage(Images::BuyCharacterWithPuzzleImage).SetSprite(material.SpriteName);
-    GetText(Texts::MaterialNameText).SetTextId(material.NameTextID);
-    GetText(Texts::MaterialDescriptionText).SetTextId(material.DescriptionTextID);
 
     InventoryEvolutonItemCount = CharacterGrowth::EvolutionItemsHeld(*character);
     const bool canUnlock = InventoryEvolutonItemCount >= CharacterGrowth::UNLOCK_PRICE;
@@ -48,6 +49,8 @@ void UI_CharacterBuyPopup::Refresh() {
     count.SetText(fmt::format("{} / {}", InventoryEvolutonItemCount, CharacterGrowth::UNLOCK_PRICE));
     count.SetColor(canUnlock ? Colors::WHITE : Colors::RED);
     GetImage(Buttons::BuyCharacterWithPuzzleButton).SetSprite(canUnlock ? "Button_Gold" : "Button_Grey");
+    if (canUnlock)
+        GetObject(Buttons::BuyCharacterWithPuzzleButton).GetOrAdd<UI_ButtonAnimation>();
 }
 
 void UI_CharacterBuyPopup::OnClickBackgroundButton() {

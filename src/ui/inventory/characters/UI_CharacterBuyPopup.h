@@ -20,7 +20,7 @@ public:
 private:
     NESTED_ENUM(Buttons, BackgroundButton, BuyCharacterWithPuzzleButton);
     NESTED_ENUM(Images, BuyCharacterImage, BuyCharacterWithPuzzleImage);
-    NESTED_ENUM(Texts, BuyCharacterContentText, BuyCharacterWithPuzzleText, MaterialNameText, MaterialDescriptionText);
+    NESTED_ENUM(Texts, BuyCharacterContentText, BuyCharacterWithPuzzleText);
 
     void Refresh();
     void OnClickBackgroundButton();

@@ -139,8 +139,6 @@ void UI_CharacterSelectPopup::ShowView() {
 
     const bool hasAllStars = _shown->Star >= CharacterGrowth::MAX_STAR;
     GetObject(Buttons::EvolutonButton).SetActive(_view == View::Stars && !hasAllStars);
-    GetObject(Objects::UpgradeCostObject).SetActive(!hasAllStars);
-    GetObject(Objects::FullyEvolvedObject).SetActive(hasAllStars);
 }
 
 void UI_CharacterSelectPopup::ShowCosts() {
@@ -160,7 +158,8 @@ void UI_CharacterSelectPopup::ShowCosts() {
     GetImage(Images::UpgradeCostMaterialImage).SetSprite(material.SpriteName);
     GetText(Texts::UpgradeCostMaterialNameText).SetTextId(material.NameTextID);
     Label& count = GetText(Texts::UpgradeCostMaterialValueText);
-    count.SetText(fmt::format("x {}/{}", held, need));
+    // A character with every star needs nothing more, and the need reads empty.
+    count.SetText(_shown->Star >= CharacterGrowth::MAX_STAR ? "" : fmt::format("x {}/{}", held, need));
     count.SetColor(held >= need ? Colors::WHITE : Colors::RED);
     light(Buttons::EvolutonButton, CharacterGrowth::CanEvolve(*_shown));
 }

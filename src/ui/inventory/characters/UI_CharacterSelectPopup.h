@@ -25,8 +25,7 @@ private:
 
     NESTED_ENUM(Objects, ContentObject, Portrait, CharacterRosterObject, CharacterItemContentObject,
                 CharacterEnhancePanelObject, CharacterEnhanceContentObject, CharacterUpgradeContentObject,
-                CharacterInfoGroup, CharacterDetailInfoGroup, EnhanceCostGold, EnhanceCostMaterial, UpgradeCostObject,
-                FullyEvolvedObject);
+                CharacterInfoGroup, CharacterDetailInfoGroup, EnhanceCostGold, EnhanceCostMaterial);
     NESTED_ENUM(Buttons, EnhanceButton, LevelUpButton, EvolutonButton, EquipButton, BackButton, BuyCharacterButton,
                 ChracterDetailInfoButton, ChracterInfoButton);
     NESTED_ENUM(Toggles, EnhanceToggle, UpgradeToggle);

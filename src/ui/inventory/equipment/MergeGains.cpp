@@ -28,13 +28,15 @@ void MergeGains::Show(const Data::EquipmentData& before, const Data::EquipmentDa
     }
     GetObject(Objects::ImprovATKObject).SetActive(kind.AtkDmgBonus != 0);
     GetObject(Objects::ImprovHPObject).SetActive(kind.AtkDmgBonus == 0);
+}
 
+void MergeGains::ShowNewSkill(const Data::EquipmentData& after) {
     std::string newSkill;
     for (const GradeSkill& skill : GRADE_SKILLS)
         if (skill.Grade == after.EquipmentGrade)
             newSkill = skill.Description(after);
     GetObject(Objects::ImprovOptionObject).SetActive(!newSkill.empty());
-    GetText(ImprovOptionValueText).SetText("+ " + newSkill);
+    GetText(Texts::ImprovOptionValueText).SetText("+ " + newSkill);
 }
 
 // Only the first three steps of the grades name what they came from; the others leave the line as it was.

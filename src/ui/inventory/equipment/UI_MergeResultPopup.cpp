@@ -47,7 +47,9 @@ void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after
     const Data::EquipmentData& row = *after.EquipmentData;
     const auto colors = EquipmentUIColors::Of(row.EquipmentGrade);
     Get<EquipmentFrame>(Objects::ResultEquipment).Show(after);
-    Get<MergeGains>(Objects::MergeGains).Show(*used.Base->EquipmentData, row, *used.Base->EquipmentData);
+    auto& gains = Get<MergeGains>(Objects::MergeGains);
+    gains.Show(*used.Base->EquipmentData, row, *used.Base->EquipmentData);
+    gains.ShowNewSkill(row);
     GetText(Texts::EquipmentNameValueText).SetTextId(row.NameTextID);
     GetText(Texts::EquipmentGradeValueText).SetTextId(std::string(EnumName(row.EquipmentGrade)));
     GetText(Texts::EquipmentGradeValueText).SetColor(colors.Name);

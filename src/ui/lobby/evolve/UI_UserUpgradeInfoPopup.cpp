@@ -4,7 +4,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "framework/FormatText.h"
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "ui/inventory/CostSlot.h"
@@ -12,21 +11,6 @@
 REGISTER_COMPONENT(UI_UserUpgradeInfoPopup);
 
 using State = UpgradeStep::State;
-
-namespace {
-
-// Why a step has no buy button.
-std::string StatusOf(const UpgradeStep& step) {
-    switch (step.Status) {
-    case State::Locked: return FormatText("UI_EvolvePopup_LockedText", step.Level);
-    case State::Waiting: return Managers::GetText("UI_EvolvePopup_WaitingText");
-    case State::Bought: return Managers::GetText("UI_EvolvePopup_BoughtText");
-    case State::Ready: break;
-    }
-    return {};
-}
-
-} // namespace
 
 bool UI_UserUpgradeInfoPopup::Init() {
     if (!UI_Base::Init())
@@ -49,8 +33,6 @@ void UI_UserUpgradeInfoPopup::SetInfo(UpgradeStep step) {
         .SetText(fmt::format("{0}:{1}", Managers::GetText("UserUpgradeTagetLevelText"), _step.Level));
     GetText(Texts::EffectText).SetText(_step.Effect);
     GetText(Texts::NoteText).SetText(_step.Note);
-    GetText(Texts::StatusText).SetText(StatusOf(_step));
-    GetObject(Texts::StatusText).SetActive(_step.Status != State::Ready);
     GetObject(Buttons::IsUpgradeButton).SetActive(_step.Status == State::Ready);
     ShowPrice();
     PopupOpenAnimation(GetObject(Objects::UpgradeInfoContentObject));

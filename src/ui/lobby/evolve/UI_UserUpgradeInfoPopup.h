@@ -17,7 +17,7 @@ public:
 private:
     NESTED_ENUM(Objects, UpgradeInfoContentObject);
     NESTED_ENUM(Buttons, UpgradeInfoCloseButton, IsUpgradeButton);
-    NESTED_ENUM(Texts, InfoTitleText, UserUpgradeTagetLevelText, EffectText, NoteText, StatusText, UserUpgradeGoldText);
+    NESTED_ENUM(Texts, InfoTitleText, UserUpgradeTagetLevelText, EffectText, NoteText, UserUpgradeGoldText);
     NESTED_ENUM(Images, InfoImage, PriceImage);
 
     void ShowPrice();

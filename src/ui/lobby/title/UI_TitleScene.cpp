@@ -75,32 +75,25 @@ void UI_TitleScene::OnPreloadProgress(int count, int total) {
     if (count < total)
         return;
     ResetLocalState();
-    GetObject(Objects::Slider).SetActive(false);
     GetObject(Objects::LoginButtonsGroupObject).SetActive(true);
     GetObject(Objects::UI_TermsObject).SetActive(!UI_TermsPopup::WasAccepted());
 }
 
 Task<> UI_TitleScene::OnLoginSucess(AuthResult identity) {
-    if (!GetObject(Objects::LoginButtonsGroupObject).IsActive())
-        co_return;
-    GetObject(Objects::LoginButtonsGroupObject).SetActive(false);
-    GetObject(Objects::SigningInObject).SetActive(true);
+    // The sign-in buttons stay up while the account is read: a sequence that ends early leaves them ready for another
+    // try, and a second press while one runs is turned away by the login itself.
     auto request = Managers::Web().OnLoginSucess(identity);
     const LoginResult result = co_await request;
     if (IsDestroyed())
         co_return;
-    GetObject(Objects::SigningInObject).SetActive(false);
     if (result == LoginResult::Ready) {
         GameRewardCount::Restore();
         ShowStartButton();
-        co_return;
     }
-    GetObject(Objects::LoginButtonsGroupObject).SetActive(true);
-    if (result == LoginResult::Failed && !Managers::UI().TopShownPopup())
-        Managers::UI().ShowToast(Managers::GetText("UI_TitleScene_SignInFailed"));
 }
 
 void UI_TitleScene::ShowStartButton() {
+    GetObject(Objects::LoginButtonsGroupObject).SetActive(false);
     GetObject(Buttons::StartButton).SetActive(true);
     Tween::Fade(GetText(Texts::StartText), 0, 1).SetLoops(Tween::FOREVER, Tween::Loop::Yoyo).SetEase(Ease::InOutCubic);
 }

@@ -12,7 +12,7 @@ public:
     void OnStart() override;
 
 private:
-    NESTED_ENUM(Objects, Slider, LoginButtonsGroupObject, SigningInObject, UI_TermsObject);
+    NESTED_ENUM(Objects, Slider, LoginButtonsGroupObject, UI_TermsObject);
     NESTED_ENUM(Buttons, StartButton, GoogleLoginButton, GuestLoginButton, GooglePlayLoginButton);
     NESTED_ENUM(Texts, StartText, VersionText);
 

@@ -36,6 +36,10 @@ bool IdleRewards::CanClaimOffline() {
     return Rates() && TimeUntilOfflineReward() == 0s;
 }
 
+bool IdleRewards::ShowsOfflineAmounts() {
+    return Rates() && Managers::Time().TimeSinceLastReward() > SHORTEST_OFFLINE_TIME;
+}
+
 Task<bool> IdleRewards::ClaimOffline() {
     if (!CanClaimOffline())
         co_return false;

@@ -23,6 +23,8 @@ const Data::OfflineRewardData* Rates();
 // Zero once the offline reward has had its ten minutes.
 std::chrono::seconds TimeUntilOfflineReward();
 bool CanClaimOffline();
+// The amounts are listed only once the shortest wait is over, not at its very end.
+bool ShowsOfflineAmounts();
 // Pays at once; the task ends when the server has the new time.
 Task<bool> ClaimOffline();
 

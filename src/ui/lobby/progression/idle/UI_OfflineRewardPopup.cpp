@@ -53,8 +53,9 @@ void UI_OfflineRewardPopup::ShowReward() {
         return;
     GetButton(Buttons::ClaimButton).SetInteractable(true);
     GetObject(Objects::WaitingObject).SetActive(false);
-    IdleRewards::MakeCells(GetObject(Objects::RewardItemScrollContentObject),
-                           Managers::Time().OfflineReward(*IdleRewards::Rates()));
+    if (IdleRewards::ShowsOfflineAmounts())
+        IdleRewards::MakeCells(GetObject(Objects::RewardItemScrollContentObject),
+                               Managers::Time().OfflineReward(*IdleRewards::Rates()));
 }
 
 Task<> UI_OfflineRewardPopup::OnClickClaimButton() {
