@@ -159,14 +159,12 @@ void UI_BattlePopup::ShowGameReward() {
 }
 
 void UI_BattlePopup::WelcomeNewPlayer() {
+    // The first tutorial opens over the nickname popup, so a new player reads it before choosing a name.
     const std::string& name = Managers::Game().UserName;
-    if (!name.empty() && name != GameData().UserName)
-        Tutorial_1();
-    else if (auto* popup = Managers::UI().ShowPopupUI<UI_PlayerCreatePopup>())
-        popup->OnCreated.Subscribe(this, [this] {
-            Refresh();
-            Tutorial_1();
-        });
+    if (name.empty() || name == GameData().UserName)
+        if (auto* popup = Managers::UI().ShowPopupUI<UI_PlayerCreatePopup>())
+            popup->OnCreated.Subscribe(this, &UI_BattlePopup::Refresh);
+    Tutorial_1();
 }
 
 void UI_BattlePopup::Tutorial_1() {
@@ -191,10 +189,7 @@ Routine UI_BattlePopup::CoCheckContinue() {
 
 Routine UI_BattlePopup::CoAutoOpenAttendance() {
     co_await Wait::EndOfFrame();
-    // The board waits its turn behind whatever else greets the player, such as the offer to resume a battle.
-    do {
-        co_await Wait::Frame();
-    } while (Managers::UI().TopShownPopup() != this);
+    co_await Wait::Frame();
     if (GetObject(Buttons::AttendanceCheckButton).IsActive() &&
         !std::exchange(_attendancePopupShownThisSession, true)) {
         GetObject(Objects::AttendanceCheckButtonRedDotObject).SetActive(RedDots::HasUnclaimedAttendance());
