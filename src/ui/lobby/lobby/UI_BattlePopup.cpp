@@ -87,8 +87,12 @@ void UI_BattlePopup::BindButtons() {
         {UserProfileButton, "UI_UserProfilePopup"},
         {MailBoxButton, "UI_MailBoxPopup"},
     };
+    // These open their screens or pages without a click of their own.
+    constexpr Buttons SILENT[] = {AccountPassButton, SeasonPassButton, Button_Ranking,
+                                  UserProfileButton, MailBoxButton,    CafeButton};
     for (Buttons button : EnumValues<Buttons>())
-        BindEvent(button, [] { Managers::Sound().PlayButtonClick(); });
+        if (std::find(std::begin(SILENT), std::end(SILENT), button) == std::end(SILENT))
+            BindEvent(button, [] { Managers::Sound().PlayButtonClick(); });
     for (const auto& [button, key] : SCREENS)
         BindEvent(button, [key = key] { Managers::UI().ShowPopupUI<UI_Popup>(key); });
     BindEvent(CafeButton, [] { Links::Open(Settings::Current().CommunityChatUrl); });
