@@ -151,7 +151,9 @@ void UI_BattlePopup::ShowSeasonPass() {
     const Data::SeasonPassData* level = Managers::Data().SeasonPassDataDic.Find(game.SeasonPassLevel);
     const int needed = level ? level->PassItemValue : held;
     GetText(Texts::SeasonPassLevelText).SetText(std::to_string(game.SeasonPassLevel));
-    GetText(Texts::SeasonPassExpSliderText).SetText(fmt::format("{} / {}", held, needed));
+    // Until the first pass item comes, the text stays as the template has it.
+    if (game.ItemDictionary.Contains(Define::ID_SEASONPASS))
+        GetText(Texts::SeasonPassExpSliderText).SetText(fmt::format("{} / {}", held, needed));
     ShowProgress(Get<Slider>(Objects::SeasonPassExpSliderObject), held, needed);
 }
 
