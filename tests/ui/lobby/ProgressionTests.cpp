@@ -88,6 +88,24 @@ TEST_F(Claims, TheOfflineAmountsAreListedOnlyAfterTheTenthMinute) {
     EXPECT_TRUE(IdleRewards::ShowsOfflineAmounts());
 }
 
+// The server hears of a claim at once, so it hears of the reward at once too: a game ended before its reward panel is
+// closed would otherwise leave the day claimed and the dia never paid.
+TEST(Rewards, AClaimOutlivesAGameKilledBeforeItsPanelCloses) {
+    const TemporaryFolder folder;
+    Playtest::Options options;
+    options.Launch.DataFolder = folder.Path();
+    int dia = 0;
+    {
+        Playtest game(options);
+        game.Execute("new-player Aria\ncleared 1\ntap AttendanceCheckButton\ntap Day1\nwait UI_RewardPopup\nrun 1");
+        dia = Managers::Game().Dia();
+        // Gone without the orderly quit, the reward panel still open.
+    }
+    Playtest game(options);
+    game.Execute(
+        fmt::format("sign-in\nstate /Dia {}\ntap AttendanceCheckButton\nwait Day1/ClearRewardCompleteObject", dia));
+}
+
 TEST(Ranking, AnAnswerForAnotherBoardLeavesTheOwnRankAlone) {
     Playtest game;
     game.Execute("new-player Aria\ncleared 1\ntap Button_Ranking\nexpect MyRankingText 1");
@@ -100,7 +118,8 @@ TEST(Ranking, AnAnswerForAnotherBoardLeavesTheOwnRankAlone) {
     game.Allow("CoSendWebRequest Failed");
     for (const char* toggle : {"Powoer_Rankgin_Toggle", "Hunting_Ranking_Toggle"})
         Playtest::Find(toggle)->Get<Toggle>()->SetIsOn(true);
-    game.Execute("run 1\nexpect MyRankingText -\nwait Hunting_Ranking_ScrollView/EmptyObject 0");
+    // The level board's rank comes last, and the hunting board's never: the rank shown before stays.
+    game.Execute("run 1\nexpect MyRankingText 1\nwait Hunting_Ranking_ScrollView/EmptyObject 0");
 }
 
 TEST(Mail, TheOperatorsMailPaysOnceHoweverOftenItIsTapped) {

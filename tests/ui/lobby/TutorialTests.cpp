@@ -64,12 +64,16 @@ TEST_F(Tutorial, NamesItsTwoSpeakersAndNoOther) {
     EXPECT_EQ(DialogSystem::GetSpeakerName(static_cast<Speaker>(2)), "Unknown");
 }
 
-TEST_F(Tutorial, IsDeafUnderAnotherPopup) {
+TEST_F(Tutorial, HearsAPressAlsoUnderAnotherPopup) {
     Open("UI_TutorialPopup");
-    RunSeconds(3);
+    RunSeconds(0.5f);
     Managers::UI().ShowPopupUI<UI_Popup>("UI_GameExitPopup");
+    const std::string welcome = Managers::GetText("Tutorial_Welcome");
+    ASSERT_LT(Line().size(), welcome.size());
     Press();
-    EXPECT_EQ(Line(), Managers::GetText("Tutorial_Welcome"));
+    EXPECT_EQ(Line(), welcome);
+    Press();
+    EXPECT_NE(Line(), welcome);
 }
 
 TEST_F(Tutorial, PlaysEachKindOfStepInTurn) {

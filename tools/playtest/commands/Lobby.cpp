@@ -83,6 +83,8 @@ PLAYTEST_COMMAND("agree", "") {
 
 PLAYTEST_COMMAND("new-player", "NAME") {
     EnterLobbyAsGuest(game);
+    // The first tutorial lies over the nickname popup.
+    SettleInLobby(game);
     game.Tap("UserNicknameInputField");
     game.Type(arguments.Text());
     game.Tap("UserNicknameButton");

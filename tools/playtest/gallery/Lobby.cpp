@@ -43,6 +43,6 @@ GALLERY_ALONE("Title") {
     save("Start", "StartButton");
     game.Tap("StartButton");
     save("Nickname", "UI_PlayerCreatePopup");
-    game.Execute("type Aria\nkey Enter\ngone UI_PlayerCreatePopup\nsettle");
+    game.Execute("settle\ntap UserNicknameInputField\ntype Aria\nkey Enter\ngone UI_PlayerCreatePopup\nsettle");
     save("FirstLobby", "GameStartButton");
 }

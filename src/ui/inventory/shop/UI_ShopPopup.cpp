@@ -76,8 +76,10 @@ bool UI_ShopPopup::Init() {
     BindButton<ChestListButtons>();
     BindText<ChestCosts>();
     BindText<ChestTenCosts>();
-    for (int i = 0; const Offer& card : CARDS)
-        BindClick(EnumAt(CardButtons::FreeDiaButton, i++), [this, &card] { OnClickOffer(card); });
+    // The free dia gift is the one card without a click.
+    BindEvent(CardButtons::FreeDiaButton, [this] { OnClickOffer(CARDS[0]); });
+    for (int i = 1; i < std::ssize(CARDS); ++i)
+        BindClick(EnumAt(CardButtons::FreeDiaButton, i), [this, &card = CARDS[i]] { OnClickOffer(card); });
     for (int i = 0; const Chest& chest : CHESTS) {
         BindClick(EnumAt(ChestButtons::CommonGachaOpenButton, i),
                   [this, &chest] { OnClickOpen(chest.Type, chest.KeyId, 1); });

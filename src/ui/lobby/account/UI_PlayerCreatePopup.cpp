@@ -22,7 +22,6 @@ bool UI_PlayerCreatePopup::Init() {
 
 void UI_PlayerCreatePopup::OnStart() {
     PopupOpenAnimation(GetObject(Objects::ContentObject));
-    Get<TextField>(Objects::UserNicknameInputField).Focus();
 }
 
 Task<> UI_PlayerCreatePopup::TryPlayerCreate() {

@@ -54,15 +54,17 @@ void UI_SettingPopup::BindSwitch(Buttons onButton, Buttons offButton, bool isOn,
         GetObject(onButton).SetActive(on);
         GetObject(offButton).SetActive(!on);
     };
-    for (const bool on : {true, false}) {
-        const auto flip = [show, set, on] {
+    const auto flipTo = [show, set](bool on) {
+        return [show, set, on] {
             Managers::Sound().PlayButtonClick();
             set(on);
             show(on);
         };
-        BindEvent(on ? offButton : onButton, flip, Press::Still);
-    }
-    show(isOn);
+    };
+    BindEvent(offButton, flipTo(true), Press::Still);
+    BindEvent(onButton, flipTo(false), Press::Still);
+    // The stored value goes through the same handler, click and all.
+    flipTo(isOn)();
 }
 
 void UI_SettingPopup::BindSwitches() {

@@ -34,6 +34,8 @@ void UI_UserUpgradeInfoPopup::SetInfo(UpgradeStep step) {
     GetText(Texts::EffectText).SetText(_step.Effect);
     GetText(Texts::NoteText).SetText(_step.Note);
     GetObject(Buttons::IsUpgradeButton).SetActive(_step.Status == State::Ready);
+    // A gold button always answers; a DNA button only when enough was held as the window opened.
+    _isBuyBound = _step.MaterialId == Define::ID_GOLD || _step.IsAffordable();
     ShowPrice();
     PopupOpenAnimation(GetObject(Objects::UpgradeInfoContentObject));
 }
@@ -51,9 +53,11 @@ void UI_UserUpgradeInfoPopup::Close() {
     GetNode().SetActive(false);
 }
 
-// Gold closes the window and redraws the tab whether or not it sufficed. DNA shows what is held in place of the
-// price, and stays open unless that is enough.
+// Gold closes the window and redraws the tab whether or not it sufficed. A grey DNA button does nothing; otherwise
+// DNA shows what is held in place of the price, and stays open unless that is enough.
 void UI_UserUpgradeInfoPopup::OnclickUserUpgradeButton() {
+    if (!_isBuyBound)
+        return;
     const bool isGold = _step.MaterialId == Define::ID_GOLD;
     if (!isGold)
         GetText(Texts::UserUpgradeGoldText).SetText(std::to_string(CostSlot::Held(_step.MaterialId)));

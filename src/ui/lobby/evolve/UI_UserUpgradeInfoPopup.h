@@ -25,4 +25,5 @@ private:
     void OnclickUserUpgradeButton();
 
     UpgradeStep _step;
+    bool _isBuyBound = false;
 };

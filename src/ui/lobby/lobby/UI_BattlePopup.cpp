@@ -87,8 +87,12 @@ void UI_BattlePopup::BindButtons() {
         {UserProfileButton, "UI_UserProfilePopup"},
         {MailBoxButton, "UI_MailBoxPopup"},
     };
+    // These open their screens or pages without a click of their own.
+    constexpr Buttons SILENT[] = {AccountPassButton, SeasonPassButton, Button_Ranking,
+                                  UserProfileButton, MailBoxButton,    CafeButton};
     for (Buttons button : EnumValues<Buttons>())
-        BindEvent(button, [] { Managers::Sound().PlayButtonClick(); });
+        if (std::find(std::begin(SILENT), std::end(SILENT), button) == std::end(SILENT))
+            BindEvent(button, [] { Managers::Sound().PlayButtonClick(); });
     for (const auto& [button, key] : SCREENS)
         BindEvent(button, [key = key] { Managers::UI().ShowPopupUI<UI_Popup>(key); });
     BindEvent(CafeButton, [] { Links::Open(Settings::Current().CommunityChatUrl); });
@@ -147,7 +151,9 @@ void UI_BattlePopup::ShowSeasonPass() {
     const Data::SeasonPassData* level = Managers::Data().SeasonPassDataDic.Find(game.SeasonPassLevel);
     const int needed = level ? level->PassItemValue : held;
     GetText(Texts::SeasonPassLevelText).SetText(std::to_string(game.SeasonPassLevel));
-    GetText(Texts::SeasonPassExpSliderText).SetText(fmt::format("{} / {}", held, needed));
+    // Until the first pass item comes, the text stays as the template has it.
+    if (game.ItemDictionary.Contains(Define::ID_SEASONPASS))
+        GetText(Texts::SeasonPassExpSliderText).SetText(fmt::format("{} / {}", held, needed));
     ShowProgress(Get<Slider>(Objects::SeasonPassExpSliderObject), held, needed);
 }
 
@@ -159,14 +165,12 @@ void UI_BattlePopup::ShowGameReward() {
 }
 
 void UI_BattlePopup::WelcomeNewPlayer() {
+    // The first tutorial opens over the nickname popup, so a new player reads it before choosing a name.
     const std::string& name = Managers::Game().UserName;
-    if (!name.empty() && name != GameData().UserName)
-        Tutorial_1();
-    else if (auto* popup = Managers::UI().ShowPopupUI<UI_PlayerCreatePopup>())
-        popup->OnCreated.Subscribe(this, [this] {
-            Refresh();
-            Tutorial_1();
-        });
+    if (name.empty() || name == GameData().UserName)
+        if (auto* popup = Managers::UI().ShowPopupUI<UI_PlayerCreatePopup>())
+            popup->OnCreated.Subscribe(this, &UI_BattlePopup::Refresh);
+    Tutorial_1();
 }
 
 void UI_BattlePopup::Tutorial_1() {
@@ -191,10 +195,7 @@ Routine UI_BattlePopup::CoCheckContinue() {
 
 Routine UI_BattlePopup::CoAutoOpenAttendance() {
     co_await Wait::EndOfFrame();
-    // The board waits its turn behind whatever else greets the player, such as the offer to resume a battle.
-    do {
-        co_await Wait::Frame();
-    } while (Managers::UI().TopShownPopup() != this);
+    co_await Wait::Frame();
     if (GetObject(Buttons::AttendanceCheckButton).IsActive() &&
         !std::exchange(_attendancePopupShownThisSession, true)) {
         GetObject(Objects::AttendanceCheckButtonRedDotObject).SetActive(RedDots::HasUnclaimedAttendance());

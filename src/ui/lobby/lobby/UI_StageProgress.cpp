@@ -121,6 +121,9 @@ void UI_StageProgress::OnClickClearRewardButton(Boxes box) {
     record->*rule.IsOpen = true;
     ShowBox(box, *record);
     const StageData& stage = Managers::Game().CurrentStageData();
+    // A box whose material is missing from the table stays opened, and grants and sends nothing.
+    if (!Managers::Data().MaterialDic.Contains(stage.*rule.ItemId))
+        return Log::Error("There is no material {} to grant.", stage.*rule.ItemId);
     UI_LobbyScene::GrantRewards({{stage.*rule.ItemId, stage.*rule.ItemValue}});
     if (WebManager* web = WebIfSignedIn())
         web->StageUpdateFromWebServerDB(*record);

@@ -39,7 +39,6 @@ void UI_UserInfoItem::Redraw() {
     experience.SetValue(game.UserTotalExp);
 
     GetImage(Images::StaminaImage).SetSprite(_showsStamina ? "Stamina_Icon" : "CharacterExpSoul_Icon");
-    GetObject(Objects::StaminaPlusObject).SetActive(_showsStamina);
     GetText(Texts::StaminaValueText)
         .SetText(_showsStamina ? fmt::format("{}/{}", game.Stamina(), Define::MAX_STAMINA)
                                : std::to_string(game.ItemCount(CharacterGrowth::ID_SOUL)));
@@ -48,8 +47,6 @@ void UI_UserInfoItem::Redraw() {
 }
 
 void UI_UserInfoItem::OnClickStaminaButton() {
-    if (!_showsStamina)
-        return;
     Managers::Sound().PlayButtonClick();
     Managers::UI().ShowPopupUI<UI_Popup>("UI_StaminaChargePopup");
 }

@@ -14,7 +14,7 @@ public:
     void StemanaSetting(bool showsStamina) { _showsStamina = showsStamina; }
 
 private:
-    NESTED_ENUM(Objects, UserExpSliderObject, StaminaButton, StaminaPlusObject, DiaButton);
+    NESTED_ENUM(Objects, UserExpSliderObject, StaminaButton, DiaButton);
     NESTED_ENUM(Texts, UserLevelText, StaminaValueText, DiaValueText, GoldValueText);
     NESTED_ENUM(Images, StaminaImage);
 

@@ -5,7 +5,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/Managers.h"
-#include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "ui/lobby/stages/Challenges.h"
 #include "ui/lobby/stages/UI_StageChallengeMainInfoPopup.h"
@@ -62,7 +61,6 @@ void UI_StageChallengeMainItem::ShowSlot(int slot) {
 void UI_StageChallengeMainItem::OnClickChallengeMainInfo(int slot) {
     if (!IsOpen(slot))
         return;
-    Managers::Sound().PlayButtonClick();
     if (auto* info = Managers::UI().ShowPopupUI<UI_StageChallengeMainInfoPopup>())
         info->SetInfo(*ChallengeIn(slot));
 }

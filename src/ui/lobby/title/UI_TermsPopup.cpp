@@ -4,7 +4,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/Managers.h"
-#include "framework/SoundManager.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "state/GameManager.h"
@@ -33,10 +32,7 @@ bool UI_TermsPopup::Init() {
     BindEvent(Buttons::ConsentToCollectionofPersonalInfomationButton,
               [] { Links::Open(Settings::Current().PrivacyUrl); });
     for (Toggles toggle : EnumValues<Toggles>())
-        GetToggle(toggle).OnValueChanged.Subscribe(this, [this](bool) {
-            Managers::Sound().PlayButtonClick();
-            Refresh();
-        });
+        GetToggle(toggle).OnValueChanged.Subscribe(this, [this](bool) { Refresh(); });
     Refresh();
     return true;
 }
@@ -52,7 +48,6 @@ void UI_TermsPopup::Refresh() {
 }
 
 void UI_TermsPopup::OnClickOKButton() {
-    Managers::Sound().PlayButtonClick();
     GameManager& game = Managers::Game();
     game.TermsAgreed = true;
     game.PrivacyAgreed = true;

@@ -6,7 +6,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "framework/Managers.h"
-#include "framework/SoundManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/scenes/SceneManagerEx.h"
 #include "framework/ui/UIManager.h"
@@ -62,7 +61,6 @@ void UI_TitleScene::OnStart() {
 
 void UI_TitleScene::BindSignIn(Buttons button, void (AuthManager::*signIn)(const AuthManager::Callback&)) {
     BindEvent(button, [this, signIn] {
-        Managers::Sound().PlayButtonClick();
         (Managers::Auth().*signIn)([screen = Handle<UI_TitleScene>(this)](const AuthResult& identity) {
             if (screen)
                 screen->OnLoginSucess(identity);

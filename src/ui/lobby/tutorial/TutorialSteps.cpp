@@ -11,7 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/RectTransform.h"
 #include "framework/Managers.h"
-#include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
 #include "ui/lobby/tutorial/DialogSystem.h"
 #include "ui/lobby/tutorial/FadeEffect.h"
@@ -29,8 +28,7 @@ public:
     }
 
     void Execute(TutorialController& controller) override {
-        // A tap on a popup above is not meant for the lines beneath it.
-        if (Managers::UI().TopShownPopup() == &controller && _dialogSystem->UpdateDialog())
+        if (_dialogSystem->UpdateDialog())
             controller.SetNextTutorial();
     }
 

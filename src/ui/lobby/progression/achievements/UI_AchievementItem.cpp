@@ -22,8 +22,11 @@ void UI_AchievementItem::OnClickGetButton() {
     if (!_achievementData)
         return;
     const Data::AchievementData& step = *_achievementData;
-    const auto* next =
-        Achievements::ClaimStep(step) ? Managers::Achievement().GetNextAchievment(step.AchievementID) : nullptr;
-    SetInfo(next ? *next : step);
+    if (Achievements::ClaimStep(step)) {
+        // The row moves on to the chain's next step; after the last one it keeps its look and holds no step.
+        _achievementData = Managers::Achievement().GetNextAchievment(step.AchievementID);
+        if (_achievementData)
+            SetInfo(*_achievementData);
+    }
     UI_LobbyScene::RefreshBattleTab();
 }

@@ -30,7 +30,6 @@ bool UI_MissionPopup::Init() {
     Get<UI_RewardTrack>(Objects::DailyBonusTrack).OnClaim.Subscribe(this, &UI_MissionPopup::OnClickMissonBonusReward);
     MakeRows();
     Refresh();
-    Missions::UploadFinished();
     return true;
 }
 
@@ -54,6 +53,8 @@ void UI_MissionPopup::Refresh() {
     ShowBonusTiers();
     for (const Handle<UI_MissionItem>& row : _rows)
         row->Refresh();
+    // Every redraw sends the finished rows again, claimed ones included.
+    Missions::UploadFinished();
 }
 
 void UI_MissionPopup::ShowBonusTiers() {

@@ -61,7 +61,6 @@ void UI_RankingPopup::RefreshRanking(RankingType type) {
     _shown = type;
     for (RankingType board : EnumValues<RankingType>())
         Board(board).GetNode().SetActive(board == type);
-    GetText(Texts::MyRankingText).SetText(NO_RANK);
     GetText(Texts::MyRankingTotalText).SetText(std::to_string(OwnScore(type)));
     LoadOwnRank(type);
     LoadRankers(type);
