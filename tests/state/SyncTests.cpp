@@ -34,7 +34,7 @@ struct SyncTest : GameFixture {
     std::vector<HttpRequest> Requests;
 };
 
-TEST_F(SyncTest, NothingIsSentWithoutAToken) {
+TEST_F(SyncTest, TheGameStateSendsNothingWithoutAToken) {
     Managers::SetJwt("");
     Game().RemovMaterialItem(ID_BRONZE_KEY, 10);
     Game().DoGacha(GachaType::CommonGacha);
