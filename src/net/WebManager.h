@@ -106,7 +106,8 @@ public:
     Task<std::optional<int>> ReadOwnRank(WebPacket::RankingType type);
 
     // Equipment. An item takes its row id from the answer to its create. Until then its calls reach that row by the
-    // item's client id.
+    // item's client id. The creates go out with whatever token is held, an empty one too; the update and the delete
+    // log a line and send nothing without one.
 
     void EquipmentCreateFromWebServerDB(const std::shared_ptr<Equipment>& item);
     // Every owned item.
@@ -138,7 +139,8 @@ public:
     Task<> RefreshCountUpdateFromWebServerDB();
     Task<> CharacterUpdateFromWebServerDB(const Character& character);
 
-    // These are sent with whatever token is held.
+    // These are sent with whatever token is held: with none, they go without an authorization header. The game state
+    // calls them only while it holds one.
 
     Task<> ItemDeleteFromWebServerDB(const ItemData& itmeData);
     void StageSaveFromWebServer();

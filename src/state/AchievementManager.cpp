@@ -91,9 +91,8 @@ std::vector<Data::AchievementData*> AchievementManager::GetProceedingAchievment(
 }
 
 Data::AchievementData* AchievementManager::GetNextAchievment(int dataId) {
-    const auto* current = FindRow(dataId);
-    auto* next = current ? FindRow(dataId + 1) : nullptr;
-    return next && !next->IsRewarded && next->MissionTarget == current->MissionTarget ? next : nullptr;
+    auto* next = FindRow(dataId + 1);
+    return next && !next->IsRewarded ? next : nullptr;
 }
 
 void AchievementManager::RewardedAchievement(int dataId) {

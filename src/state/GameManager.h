@@ -121,8 +121,9 @@ public:
     void EquipItem(Define::EquipmentType type, EquipmentPtr equipment);
     void UnEquipItem(EquipmentPtr equipment);
     // Turns a base and one or two ingredients into the base's next grade, worn if the base was. Null, and nothing
-    // changes, unless they are different owned items and there is a next grade. Counts for the daily and the weekly
-    // merge mission, so the caller does not. Saves unless `isAllMerge`. The task ends when the server has answered.
+    // changes, unless they are different owned items and there is a next grade. Counts once for the daily merge
+    // mission only; the merge screens count the daily and the weekly one again. Saves unless `isAllMerge`. The task
+    // ends when the server has answered.
     Task<EquipmentPtr> MergeEquipment(EquipmentPtr equipment, EquipmentPtr mergeEquipment1,
                                       EquipmentPtr mergeEquipment2 = nullptr, bool isAllMerge = false);
     // Ascending and stable. Saves.

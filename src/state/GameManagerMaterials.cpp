@@ -73,7 +73,7 @@ void GameManager::AddMaterialItem(int id, int quantity) {
         AddStamina(quantity);
     } else if (id == ID_EXP) {
         AddUserTotalExp(quantity);
-    } else if (quantity != 0) {
+    } else {
         const bool wasHeld = ItemDictionary.Contains(id);
         const int count = AddCount(ItemCount(id), quantity);
         ItemDictionary[id] = count;

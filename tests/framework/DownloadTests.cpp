@@ -89,20 +89,28 @@ TEST_F(DownloadTest, ChangedFilesAreAskedAboutFetchedAndUsed) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_F(DownloadTest, ABadDownloadLeavesTheOldContentAndCanBeTriedAgain) {
+TEST_F(DownloadTest, ABadDownloadSaysSoKeepsTheOldContentAndLetsThePlayerRetryOrGoIn) {
     const WebSite::Page badAnswers[] = {
         {.Body = motto, .IsCutOff = true}, {std::string(600, 'x')}, {motto + "more"}, {"short"}, {motto, 500}};
     Launch(site.Url());
     for (const auto& answer : badAnswers) {
         site.Put("/new/Motto 2.txt", answer);
         Tap("StartDownloadButton");
-        ASSERT_EQ(Popup().CurrentState(), State::Failed);
-        EXPECT_FALSE(Playtest::Find("EnterGameButton"));
+        ASSERT_EQ(Popup().CurrentState(), State::DownloadFinished);
+        EXPECT_EQ(Shown("txtTitle"), "실패");
+        EXPECT_THAT(Shown("txtDesc"), HasSubstr("다운로드에 실패했습니다."));
+        EXPECT_TRUE(Playtest::Find("EnterGameButton"));
         EXPECT_EQ(Text("Motto") + Text("Rhyme"), "oldold");
         Tap("RetryButton");
         EXPECT_THAT(Shown("txtDesc"), HasSubstr("(600Byte)"));
     }
+    Tap("StartDownloadButton");
+    Tap("EnterGameButton");
+    EXPECT_TRUE(IsAtTitle());
+    EXPECT_EQ(Text("Motto") + Text("Rhyme"), "oldold");
+
     site.Put("/new/Motto 2.txt", {motto});
+    Launch(site.Url());
     Tap("StartDownloadButton");
     EXPECT_EQ(Text("Motto") + Text("Rhyme"), motto + rhyme);
 }

@@ -5,6 +5,7 @@
 #include "state/GameRewardCount.h"
 #include "state/UserUpgradeManager.h"
 #include "support/GameFixture.h"
+#include "support/SmallTables.h"
 
 using namespace Define;
 using testing::ElementsAre;
@@ -128,15 +129,20 @@ TEST_F(ProgressionTest, ACharacterGrowsUpToTheAccountsLevel) {
     EXPECT_EQ(hero.Icon, "Kept");
 }
 
-TEST_F(ProgressionTest, EachUpgradeCountsOnceForWhoeverIsCurrent) {
+TEST_F(ProgressionTest, EachUpgradeCountsOnceForEveryCharacterAtOnce) {
     UserUpgradeManager& upgrades = Managers::UserUpgrade();
     EXPECT_THAT(Stats(), ElementsAre(165, 11, 3));
     upgrades.CompleteUserUgrade(1);
     EXPECT_TRUE(!Game().UserUpgrades[0].IsUpgrade && Game().UserUpgrades[1].IsUpgrade);
     for (int id : {1, 2, 3})
         upgrades.CompleteUserUgrade(id);
-    upgrades.ChecktoIsUpgrade();
     const auto upgraded = ElementsAre(180, 16, 13);
+    // The upgrades are the account's: a character that is not current has them too, without being bound again.
+    const Character& other =
+        **std::ranges::find(Game().Characters, SmallTables::OTHER_HERO, [](const auto& c) { return c->DataId; });
+    ASSERT_FALSE(other.isCurrentCharacter);
+    EXPECT_THAT((std::array{other.MaxHp, other.Atk, other.Def}), upgraded);
+    upgrades.ChecktoIsUpgrade();
     EXPECT_THAT(Stats(), upgraded);
 
     Relaunch();
@@ -186,7 +192,12 @@ TEST_F(ProgressionTest, AChainShowsItsGoalThenItsClaimsAndLookingChangesNothing)
     EXPECT_EQ(achievements.GetProgressValue(MissionTarget::StageEnter), 0);
     EXPECT_EQ(Game().DicMission.Find(MissionTarget::StageEnter), nullptr);
 
+    // The next id is offered while it is unclaimed, whatever its chain.
+    EXPECT_EQ(achievements.GetNextAchievment(3), nullptr);
     Game().Achievements.push_back({{.MissionTarget = MissionTarget::Login}, 4});
+    EXPECT_EQ(achievements.GetNextAchievment(3), &Game().Achievements.back());
+    EXPECT_EQ(achievements.GetNextAchievment(2), nullptr);
+    achievements.RewardedAchievement(4);
     EXPECT_EQ(achievements.GetNextAchievment(3), nullptr);
 }
 

@@ -34,7 +34,7 @@ struct SyncTest : GameFixture {
     std::vector<HttpRequest> Requests;
 };
 
-TEST_F(SyncTest, NothingIsSentWithoutAToken) {
+TEST_F(SyncTest, TheGameStateSendsNothingWithoutAToken) {
     Managers::SetJwt("");
     Game().RemovMaterialItem(ID_BRONZE_KEY, 10);
     Game().DoGacha(GachaType::CommonGacha);
@@ -44,11 +44,17 @@ TEST_F(SyncTest, NothingIsSentWithoutAToken) {
 }
 
 TEST_F(SyncTest, ANewAccountInheritsNoDaysOrHoursFromTheDevice) {
+    // Another account played on this device an hour ago.
     Time().SetAttendanceDay(12);
+    Time().SetLastLoginTime(WallClock::Now());
+    Time().SetLastRewardTime(WallClock::Now());
+    Time().SetLastGeneratedStaminaTime(WallClock::Now());
     WallClock::Advance(3600);
     Managers::Web().CreatePlayer("Newcomer");
     EXPECT_THAT(SentTo("refreshcount", "AttendanceDay"), ElementsAre("create 1"));
-    EXPECT_LT(Time().TimeSinceLastReward().count(), 60);
+    const auto now = WallClock::Now();
+    for (const WallTime time : {Time().LastLoginTime(), Time().LastRewardTime(), Time().LastGeneratedStaminaTime()})
+        EXPECT_LT(now - time, std::chrono::minutes(1));
 }
 
 TEST_F(SyncTest, AGrantRightAfterTheLastWasSpentIsNotDeleted) {

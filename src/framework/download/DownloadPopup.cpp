@@ -20,7 +20,9 @@ using State = DownloadPopup::State;
 constexpr float APPEAR_DELAY = 0.3f;
 constexpr float APPEAR_SECONDS = 0.2f;
 
-std::string Title(State state) {
+std::string Title(State state, bool downloadFailed) {
+    if (downloadFailed)
+        return "실패";
     switch (state) {
     case State::CalculatingSize: return "알림";
     case State::AskingDownload: return "주의";
@@ -62,6 +64,7 @@ DownloadController& DownloadPopup::Downloader() const {
 void DownloadPopup::Begin() {
     _progressInfo = {};
     _curDownloadedSizeInUnit = 0;
+    _downloadFailed = false;
     SetState(State::CalculatingSize);
     _attempt.Stop();
     _attempt = StartRoutine(Downloader().StartDownloadRoutine([this](DownloadEvents& events) {
@@ -89,13 +92,13 @@ void DownloadPopup::SetState(State state) {
     _currentState = state;
     const std::optional<Roots> shown = RootOf(state);
     for (const Roots root : EnumValues<Roots>())
-        GetObject(root).SetActive(root == shown);
+        GetObject(root).SetActive(root == shown || (root == Roots::Failed && _downloadFailed));
     GetObject(Buttons::CancelButton).SetActive(state != State::DownloadFinished);
     UpdateUI();
 }
 
 void DownloadPopup::UpdateUI() {
-    GetText(Texts::txtTitle).SetText(Title(_currentState));
+    GetText(Texts::txtTitle).SetText(Title(_currentState, _downloadFailed));
     GetText(Texts::txtDesc).SetText(Description());
 
     Get<Slider>(Objects::downloadProgressBar).SetValue(_progressInfo.totalProgress);
@@ -104,6 +107,9 @@ void DownloadPopup::UpdateUI() {
 }
 
 std::string DownloadPopup::Description() const {
+    // A failed download is not called complete; what is already held still plays.
+    if (_downloadFailed)
+        return "다운로드에 실패했습니다.<br>다시 시도하거나 지금 있는 데이터로 게임을 진행하시겠습니까?";
     switch (_currentState) {
     case State::CalculatingSize: return "다운로드 정보를 가져오고 있습니다. 잠시만 기다려주세요.";
     case State::AskingDownload:
@@ -139,7 +145,8 @@ void DownloadPopup::OnDownloadProgress(const DownloadProgressStatus& status) {
 
 void DownloadPopup::OnDownloadFinished(bool success) {
     Log::Info("다운로드 완료 ! 결과 : {}", success ? "True" : "False");
-    SetState(success ? State::DownloadFinished : State::Failed);
+    _downloadFailed = !success;
+    SetState(State::DownloadFinished);
     Downloader().GoNext();
 }
 

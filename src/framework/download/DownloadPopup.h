@@ -7,7 +7,8 @@
 class DownloadController;
 
 // The screen of the first scene. With nothing to fetch it goes straight on to the title; otherwise it asks first, and
-// lets the player in only after a whole download. Each state but None and NothingToDownload shows a group of its own.
+// lets the player in when the download ends, on the old content when it failed. Each state but None and
+// NothingToDownload shows a group of its own; a failed download shows the retry group beside the way in.
 class DownloadPopup : public UI_Base {
 public:
     NESTED_ENUM(State, None, CalculatingSize, NothingToDownload, AskingDownload, Downloading, DownloadFinished, Failed);
@@ -43,4 +44,5 @@ private:
     SizeUnits _sizeUnit = SizeUnits::Byte;
     int64_t _curDownloadedSizeInUnit = 0;
     int64_t _totalSizeInUnit = 0;
+    bool _downloadFailed = false;
 };

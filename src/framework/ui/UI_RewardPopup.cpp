@@ -25,7 +25,6 @@ bool UI_RewardPopup::Init() {
     BindObject<Objects>();
     BindButton<Buttons>();
     BindEvent(Buttons::BackgroundButton, &UI_RewardPopup::OnClickBackgroundButton, Press::Still);
-    BindEvent(Objects::RewardItemScrollView, &UI_RewardPopup::OnClickBackgroundButton, Press::Still);
     return true;
 }
 

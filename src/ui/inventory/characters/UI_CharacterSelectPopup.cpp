@@ -95,6 +95,7 @@ void UI_CharacterSelectPopup::SetInfo() {
 
 void UI_CharacterSelectPopup::ShowSelectCharacterInfo(std::shared_ptr<Character> character) {
     _shown = std::move(character);
+    _showsEquip = _shown->isActivityCharacter && !_shown->isCurrentCharacter;
     _showsTableStats = false;
     Get<Animator>(Objects::Portrait).Play("Enter");
     Refresh();
@@ -129,7 +130,7 @@ void UI_CharacterSelectPopup::ShowView() {
     GetObject(Objects::CharacterRosterObject).SetActive(isRoster);
     GetObject(Buttons::BuyCharacterButton).SetActive(isRoster && !isUnlocked);
     GetObject(Buttons::EnhanceButton).SetActive(isRoster && isUnlocked);
-    GetObject(Buttons::EquipButton).SetActive(isRoster && isUnlocked && !_shown->isCurrentCharacter);
+    GetObject(Buttons::EquipButton).SetActive(isRoster && _showsEquip);
 
     GetObject(Objects::CharacterEnhancePanelObject).SetActive(!isRoster);
     GetToggle(_view == View::Stars ? Toggles::UpgradeToggle : Toggles::EnhanceToggle).SetIsOn(true);
@@ -210,8 +211,11 @@ void UI_CharacterSelectPopup::OnClickBuyCharacter() {
 }
 
 void UI_CharacterSelectPopup::OnClickBackButton() {
-    if (_view != View::Roster)
+    if (_view != View::Roster) {
+        // Back from the panels offers the equip button, even for the current character.
+        _showsEquip = true;
         return OnClickView(View::Roster);
+    }
     Managers::Sound().PlayButtonClick();
     ClosePopupUI();
     UI_EquipmentPopup::RefreshTab();

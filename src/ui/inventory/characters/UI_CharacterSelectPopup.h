@@ -53,6 +53,8 @@ private:
     std::shared_ptr<Character> _shown;
     // The page opens on the current character's stats as the table gives them; a tap on a cell shows them levelled.
     bool _showsTableStats = false;
+    // Set by a tap on a cell, and by the way back from the panels; making a character current leaves it.
+    bool _showsEquip = false;
     std::vector<UI_CharacterItem*> _cells;
     View _view = View::Roster;
 };

@@ -4,7 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "framework/Extension.h"
 #include "framework/Managers.h"
-#include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "state/GameManager.h"
 #include "ui/inventory/equipment/Smithy.h"
@@ -42,7 +41,6 @@ void UI_MergeAllResultPopup::OnShow() {
 void UI_MergeAllResultPopup::SetInfo(std::vector<EquipmentPtr> items) {
     _items = std::move(items);
     Refresh();
-    Managers::Sound().Play(Define::Sound::Effect, "Result_CommonMerge");
     float delay = 0;
     for (Node* cell : GetObject(Objects::MergeAlIScrollContentObject).Children()) {
         cell->LocalScale = Vec2(0);

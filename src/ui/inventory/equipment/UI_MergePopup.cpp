@@ -1,13 +1,12 @@
 #include "ui/inventory/equipment/UI_MergePopup.h"
 
-#include "data/DataManager.h"
 #include "data/EquipmentUIColors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/VirtualGrid.h"
-#include "framework/FormatText.h"
+#include "framework/Managers.h"
 #include "framework/RoutineHost.h"
 #include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
@@ -24,21 +23,6 @@
 REGISTER_COMPONENT(UI_MergePopup);
 
 namespace {
-
-// Tells the player what the next slot takes.
-std::string DescribeNeed(const MergeSlots& slots) {
-    const auto cost = slots.NextCost();
-    if (!cost)
-        return Managers::GetText("UI_MergePopup_HighestGradeText");
-    const auto [match, token] = slots.RequirementOf(*cost);
-    if (match == Define::MergeEquipmentType::Grade)
-        return FormatText("UI_MergePopup_NeedsGradeText", Managers::FindText(token).value_or(""));
-    const auto* row = Managers::Data().EquipDataDic.Find(token);
-    if (!row)
-        return {};
-    return FormatText("UI_MergePopup_NeedsItemText", Managers::GetText(row->NameTextID),
-                      Managers::GetText(EnumName(row->EquipmentGrade)));
-}
 
 // The game state counts the daily merge once; the screen counts it again with the weekly one.
 Task<EquipmentPtr> Merge(MergeSlots slots) {
@@ -122,7 +106,7 @@ void UI_MergePopup::ShowSlots() {
 void UI_MergePopup::ShowPreview() {
     const Data::EquipmentData* result = _slots.IsComplete() ? _slots.Result() : nullptr;
     GetObject(Objects::SelectEquipmentComment).SetActive(!_slots.Base);
-    GetObject(Texts::SelectMergeCommentText).SetActive(_slots.Base && !result);
+    GetObject(Texts::SelectMergeCommentText).SetActive(_slots.Base != nullptr);
     GetObject(Objects::OptionResultObject).SetActive(result != nullptr);
     GetObject(Images::MergePossibleOutlineImage).SetActive(result != nullptr);
     GetObject(Buttons::MergeButton).SetActive(result != nullptr);
@@ -130,8 +114,6 @@ void UI_MergePopup::ShowPreview() {
         ShowResultGrade(result->EquipmentGrade);
         GetText(Texts::EquipmentNameText).SetTextId(result->NameTextID);
         Get<MergeGains>(Objects::MergeGains).Show(*_slots.Base->EquipmentData, *result, *result);
-    } else if (_slots.Base) {
-        GetText(Texts::SelectMergeCommentText).SetText(DescribeNeed(_slots));
     }
 }
 
@@ -198,7 +180,8 @@ Task<> UI_MergePopup::OnClickMergeButton() {
     auto merge = Merge(used);
     const EquipmentPtr merged = co_await merge;
     SetBusy(false);
-    if (!IsLive())
+    // The result shows even when the page was left meanwhile; only a lobby that is gone has nowhere to show it.
+    if (IsDestroyed())
         co_return;
     // The slots keep what was used until the result is put away. Nothing made, nothing to show.
     if (!merged || !UI_MergeResultPopup::Open(used, merged, [this] { OnClosedMergeResultPopup(); })) {
