@@ -66,6 +66,8 @@ void MonsterController::OnDead() {
     StopAllRoutines();
     Skills->StopSkills();
     RigidBody->SetSimulated(false);
+    // Elites and bosses too drop to the plain size before they shrink away.
+    GetNode().LocalScale = Vec2(1);
     InvokeMonsterData();
     if (!Managers::Game().IsGameEnd)
         Reward();
