@@ -127,7 +127,7 @@ ObjectManager::MonsterList ObjectManager::GetNearestMonsters(int count, float di
     Monsters.ForEach([&](MonsterController& monster) {
         const float distance = LengthSquared(monster.CenterPosition() - origin);
         const auto rank = std::upper_bound(distances.begin(), distances.end(), distance) - distances.begin();
-        if (rank >= count || distance <= tooNear || monster.IsDead())
+        if (rank >= count || distance <= tooNear)
             return;
         distances.insert(distances.begin() + rank, distance);
         nearest.insert(nearest.begin() + rank, &monster);
@@ -142,7 +142,6 @@ ObjectManager::MonsterList ObjectManager::GetNearestMonsters(int count, float di
 
 ObjectManager::MonsterList ObjectManager::GetMonsters(int count) const {
     MonsterList oldest = Monsters.Copy();
-    std::erase_if(oldest, [](const MonsterController* monster) { return monster->IsDead(); });
     FitTo(oldest, count);
     Util::Shuffle(oldest);
     return oldest;
@@ -152,7 +151,7 @@ ObjectManager::MonsterList ObjectManager::GetMonsterWithinCamera(int count) cons
     const Rect view = Camera::Main() ? Camera::Main()->View() : Rect{};
     MonsterList seen;
     Monsters.ForEach([&](MonsterController& monster) {
-        if (!monster.IsDead() && view.Contains(monster.CenterPosition()))
+        if (view.Contains(monster.CenterPosition()))
             seen.push_back(&monster);
     });
     Util::Shuffle(seen);

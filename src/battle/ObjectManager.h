@@ -36,7 +36,8 @@ public:
     // A heal passes no damage, and a hit no heal. In a storm of hits the oldest numbers make way.
     void ShowDamageFont(Vec2 position, float damage, float healAmount, bool isCritical);
 
-    // These three give `count` living monsters, repeating the last if there are fewer, or none at all.
+    // These three give `count` monsters, repeating the last if there are fewer, or none at all. One that is dying
+    // counts until it has shrunk away; a hit on it does nothing.
     // The nearest to the player first; a positive threshold leaves out those that are no farther than that.
     MonsterList GetNearestMonsters(int count = 1, float distanceThreshold = 0) const;
     // Those that came first, shuffled.

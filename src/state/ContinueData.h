@@ -5,8 +5,8 @@
 
 #include <memory>
 
-// An offer of the soul shop: a copy of the table's row that the list and its card share, with its own IsLocked and
-// IsPurchased. Offers are the same skill when their DataId is.
+// An offer of the soul shop, which the list and its card share: the table's row itself, so that its IsLocked and
+// IsPurchased are the row's, or a copy of its own in a resumed run. Offers are the same skill when their DataId is.
 using SupportOffer = std::shared_ptr<Data::SupportSkillData>;
 
 // The player's live stats in a battle of any kind, which are also the snapshot that a main-stage run resumes from.

@@ -200,20 +200,28 @@ TEST_F(Creatures, TheDropsAreFoundOverAnyArea) {
     EXPECT_THAT(grid.GatherObjects(Vec2(std::nanf("")), 1), IsEmpty());
 }
 
-TEST_F(Creatures, TargetQueriesPadAndSkipTheDead) {
+TEST_F(Creatures, TargetQueriesPadAndCountTheDyingUntilTheyAreGone) {
     Enter();
     Node::Create("Camera").Add<CameraController>();
     EXPECT_THAT(Objects().GetNearestMonsters(3), IsEmpty());
     MonsterController* far = &SpawnAt({30, 0});
     MonsterController* near = &SpawnAt({0, 5});
     MonsterController* tied = &SpawnAt({-5, 0});
-    SpawnAt({3, 0}).OnDead();
-    EXPECT_THAT(Objects().GetNearestMonsters(2), ElementsAre(near, tied));
-    EXPECT_THAT(Objects().GetNearestMonsters(4), ElementsAre(near, tied, far, far));
+    MonsterController* dying = &SpawnAt({3, 0});
+    dying->OnDead();
+    EXPECT_THAT(Objects().GetNearestMonsters(2), ElementsAre(dying, near));
+    EXPECT_THAT(Objects().GetNearestMonsters(5), ElementsAre(dying, near, tied, far, far));
     EXPECT_THAT(Objects().GetNearestMonsters(2, 5), ElementsAre(far, far));
-    EXPECT_THAT(Objects().GetMonsters(4), testing::UnorderedElementsAre(far, near, tied, tied));
-    EXPECT_THAT(Objects().GetMonsterWithinCamera(2), testing::UnorderedElementsAre(near, tied));
+    EXPECT_THAT(Objects().GetMonsters(4), testing::UnorderedElementsAre(far, near, tied, dying));
+    EXPECT_THAT(Objects().GetMonsterWithinCamera(3), testing::UnorderedElementsAre(near, tied, dying));
     EXPECT_THAT(Objects().GetFindMonstersInFanShape({0, 0}, {1, 0}, 6, 240), ElementsAre(near));
+
+    // Struck while it shrinks, it neither bleeds nor dies again.
+    dying->OnDamaged(&Player(), &SkillOf(1));
+    EXPECT_EQ(Player().KillCount(), 1);
+    RunSeconds(0.3f);
+    EXPECT_THAT(Objects().GetNearestMonsters(5), ElementsAre(near, tied, far, far, far));
+    EXPECT_EQ(Player().KillCount(), 1);
 }
 
 TEST_F(Creatures, ExperienceGainsSeveralLevelsAtOnceUpToTheCap) {

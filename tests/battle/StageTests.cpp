@@ -144,8 +144,11 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     Data::SupportSkillData might{.AtkRate = 0.5f};
     Game().Player->Skills->AddSupportSkill(might);
     const float attack = Game().Player->Atk();
-    const SupportOffer locked = Game().Player->Skills->RecommendSupportkills().back();
+    const std::vector<SupportOffer> offers = Game().Player->Skills->RecommendSupportkills();
+    const SupportOffer locked = offers.back();
     locked->IsLocked = true;
+    const int sold = offers.front()->DataId;
+    offers.front()->IsPurchased = true;
     game.Execute("wave 3");
 
     Managers::Clear();
@@ -155,7 +158,10 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     EXPECT_EQ(Game().Player->Skills->SavedBattleSkill.At(SkillType::Meteor), 3);
     EXPECT_EQ(Game().Player->Skills->SupportSkills.size(), 1u);
     EXPECT_EQ(Game().Player->Atk(), attack);
-    EXPECT_EQ(Game().Player->Skills->RecommendSupportkills().front(), locked);
+    ASSERT_EQ(Game().Player->Skills->LockedSupportSkills.size(), 1u);
+    EXPECT_TRUE(Game().ContinueInfo.SoulShopList.front()->IsPurchased);
+    EXPECT_EQ(Game().ContinueInfo.SoulShopList.front()->DataId, sold);
+    EXPECT_EQ(Game().Player->Skills->RecommendSupportkills().front()->DataId, locked->DataId);
 }
 
 } // namespace

@@ -25,7 +25,8 @@ constexpr size_t GEMS = 2000;
 // A monster lasts this many times the player's attack, so that the crowd dies and is replaced as in a late wave.
 constexpr float MONSTER_HEALTH = 8;
 constexpr float AREA_PER_MONSTER = 1.8f;
-constexpr int SETTLING_FRAMES = 300;
+// Long enough for the shots of the ranged monsters, which a hit no longer pushes out of range, to reach their number.
+constexpr int SETTLING_FRAMES = 450;
 constexpr int ROUNDS = 3;
 constexpr int MEASURED_FRAMES = 360;
 

@@ -57,6 +57,8 @@ void CreatureController::TakeDamage(float damage, bool isCritical) {
 Routine CreatureController::PlayDamageAnimation() {
     Sprite->Flash(FLASH_TIME);
     co_await Wait::Seconds(FLASH_TIME);
-    if (Hp() <= 0)
+    if (Hp() <= 0) {
+        GetNode().LocalScale = Vec2(1);
         OnHealthGone();
+    }
 }

@@ -64,8 +64,12 @@ void MonsterController::OnDead() {
         return;
     SetCreatureState(State::Dead);
     StopAllRoutines();
-    Skills->StopSkills();
+    // A boss's patterns end with it; a monster's shots go on until it has shrunk away.
+    if (ObjectType == Define::ObjectType::Boss)
+        Skills->StopSkills();
     RigidBody->SetSimulated(false);
+    // Elites and bosses too drop to the plain size before they shrink away.
+    GetNode().LocalScale = Vec2(1);
     InvokeMonsterData();
     if (!Managers::Game().IsGameEnd)
         Reward();

@@ -30,6 +30,8 @@ constexpr float ROLL_COOLDOWN = 10;
 constexpr float DUSK_DAMAGE_SHARE = 0.1f;
 constexpr float ITEM_COLLECT_DIST = 4;
 constexpr float REVIVAL_HEAL = 9999;
+// Pure and opaque, whatever the safe ring had made of the sprite.
+constexpr Color DASH_TINT{1, 0, 0, 1};
 
 } // namespace
 
@@ -211,11 +213,11 @@ Routine PlayerController::CoRoll(Vec2 direction) {
 
 Routine PlayerController::CoSelfInvincibility() {
     Collider->SetTrigger(true);
-    Sprite->Tint = Colors::RED.WithAlpha(Sprite->Tint.A);
+    Sprite->Tint = DASH_TINT;
     Sprite->Tilt = Sprite->FlipX ? -5 : 5;
     co_await Wait::Seconds(1);
     Collider->SetTrigger(false);
-    Sprite->Tint = Colors::WHITE.WithAlpha(Sprite->Tint.A);
+    Sprite->Tint = Colors::WHITE;
     Sprite->Tilt = 0;
 }
 

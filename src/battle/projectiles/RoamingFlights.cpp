@@ -4,7 +4,6 @@
 #include "battle/skills/Hero.h"
 #include "battle/skills/Targets.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/tween/Ease.h"
 #include "framework/Extension.h"
@@ -49,7 +48,8 @@ void HomingFlight::Begin() {
     if (found.empty())
         return Finish();
     _prey = found.front().Get();
-    FlyAlong(Direction(Random::Range(0.f, 360.f)), Row().ProjSpeed);
+    // Whichever way the object points, which for one back from its pool is where its last flight left it.
+    FlyAlong(Direction(_node.Rotation() + 90), Row().ProjSpeed);
 }
 
 void HomingFlight::Step() {
@@ -75,9 +75,8 @@ void AmbushFlight::Step() {
         return;
     if (!HasLasted(AMBUSH_SPREAD_SECONDS))
         return _body.MovePosition(Lerp(_start, _post, (Age() + Clock::PHYSICS_STEP) / AMBUSH_SPREAD_SECONDS));
-
-    // While it waits it points at the player, which is the warning.
-    const Vec2 toPlayer = Normalized(Hero().CenterPosition() - _node.Position());
+    // It waits there still pointing outward, and turns to the player only as it is released.
     _hasSprung = HasLasted(Row().Duration);
-    FlyAlong(toPlayer, _hasSprung ? Row().ProjSpeed : 0);
+    if (_hasSprung)
+        FlyAlong(Normalized(Hero().CenterPosition() - _node.Position()), Row().ProjSpeed);
 }

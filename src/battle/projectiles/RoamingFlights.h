@@ -19,7 +19,7 @@ private:
     Occupants _inside;
 };
 
-// Sets off in any direction and curves toward a random monster in view, and ends after three seconds. Once that
+// Sets off along its up axis and curves toward a random monster in view, and ends after three seconds. Once that
 // monster is gone it flies straight on until then.
 class HomingFlight : public PiercingFlight {
 public:
@@ -32,7 +32,8 @@ private:
     Handle<CreatureController> _prey;
 };
 
-// Takes up a place ProjRange from its owner, waits there until Duration is up and then flies at the player.
+// Takes up a place ProjRange from its owner, waits there facing away until Duration is up and then flies at the
+// player.
 class AmbushFlight : public Flight {
 public:
     using Flight::Flight;

@@ -3,27 +3,19 @@
 #include "battle/skills/Hero.h"
 #include "framework/SoundManager.h"
 
-namespace {
-
-// In units a second. A monster that is out of range need not look again before the gap could have closed.
-constexpr float FASTEST_APPROACH = 30;
-// In seconds, since a leap closes any gap at once.
-constexpr float LONGEST_WAIT = 0.2f;
-
-} // namespace
-
 void MonsterSkill_01::ActivateSkill() {
     StopAllRoutines();
     RepeatSkill::ActivateSkill();
     StartRoutine(CoShoot());
 }
 
+// It runs until the monster's object is put away, so through the shrink of its death too.
 Routine MonsterSkill_01::CoShoot() {
-    while (!Owner->IsDead()) {
+    while (true) {
         const Vec2 toPlayer = Hero().CenterPosition() - Owner->CenterPosition();
-        if (const float gap = Length(toPlayer) - SkillData.ProjRange; gap > 0) {
+        if (Length(toPlayer) > SkillData.ProjRange) {
             SetOwnerState(Define::CreatureState::Moving);
-            co_await Wait::Seconds(std::min(gap / FASTEST_APPROACH, LONGEST_WAIT));
+            co_await Wait::Frame();
         } else {
             SetOwnerState(Define::CreatureState::Skill);
             GenerateProjectile(Owner, SkillData.ModelLabel, GetNode().Position(), Normalized(toPlayer));
@@ -34,8 +26,8 @@ Routine MonsterSkill_01::CoShoot() {
     }
 }
 
-// A knock-back is left to run its course.
+// A knock-back gives way at once. A dying monster stays dead, or a hit in its shrink would kill it once more.
 void MonsterSkill_01::SetOwnerState(Define::CreatureState state) {
-    if (Owner->CreatureState() != state && Owner->CreatureState() != Define::CreatureState::OnDamaged)
+    if (!Owner->IsDead())
         Owner->SetCreatureState(state);
 }

@@ -14,15 +14,13 @@ using Grade = Define::SupportSkillGrade;
 constexpr size_t SOUL_SHOP_SIZE = 4;
 constexpr int LEVEL_BEFORE_EVOLVING = Define::MAX_SKILL_LEVEL - 1;
 
+// The table's own rows, which the table outlives: one bought earlier in the battle is dealt as sold.
 template <class Predicate>
 std::vector<SupportOffer> OffersWhere(const Predicate& matches) {
     std::vector<SupportOffer> offers;
-    for (const auto& [id, row] : Managers::Data().SupportSkillDic) {
-        if (!matches(row))
-            continue;
-        offers.push_back(std::make_shared<Data::SupportSkillData>(row));
-        offers.back()->IsPurchased = false;
-    }
+    for (auto& [id, row] : Managers::Data().SupportSkillDic)
+        if (matches(row))
+            offers.emplace_back(SupportOffer(), &row);
     return offers;
 }
 

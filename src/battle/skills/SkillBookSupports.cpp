@@ -31,7 +31,7 @@ void GeneralSupportSkillBonus(const Row& skill) {
 
 void SkillBook::AddSupportSkill(Row& skill, bool isLoadSkill) {
     skill.IsPurchased = true;
-    // An offer is a copy, but it is the table's rows that the draw looks at.
+    // A resumed run's offers and supports are copies, but it is the table's rows that the draw looks at.
     if (Row* row = Managers::Data().SupportSkillDic.Find(skill.DataId); row && skill.IsLocked)
         row->IsLocked = true;
     if (skill.SupportSkillName == Define::SupportSkillName::Healing)

@@ -83,8 +83,10 @@ void UI_SoulShop::SetBattleSkill() {
             slot->SetUI(skill->SkillData.IconLabel, skill->Level);
 }
 
+// A fresh draw here sells again what was bought before; the level-up cards' draws leave it sold.
 void UI_SoulShop::ResetSupportCard() {
-    Hero().Skills->RecommendSupportkills();
+    for (const SupportOffer& offer : Hero().Skills->RecommendSupportkills())
+        offer->IsPurchased = false;
     LoadSupportCard();
 }
 

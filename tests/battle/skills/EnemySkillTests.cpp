@@ -185,6 +185,22 @@ TEST_F(EnemySkills, ARangedMonsterFiresOnlyInRangeAndIceBladesStopItsShots) {
     ExpectWounds({1.53f, 2.55f}, 2 * ENEMY_ATK);
 }
 
+// Its shots outlast its death until it has shrunk away, but they do not bring it back: struck then, it dies once.
+TEST_F(EnemySkills, ARangedMonsterThatIsDyingStaysDeadAndCountsOnce) {
+    AddRow(Type::MonsterSkill_01, 1, {.CoolTime = 1, .ProjRange = 6});
+    MonsterController& monster = AddMonster({0, 9}, {static_cast<int>(Type::MonsterSkill_01)});
+    SkillBase& blow = Learn(Type::EnergyBolt, 1, {.CoolTime = 99, .DamageMultiplier = 1e6});
+    monster.OnDamaged(&Hero(), &blow);
+    Watch(0.12f);
+    ASSERT_TRUE(monster.IsDead());
+    monster.OnDamaged(&Hero(), &blow);
+    Watch(0.05f);
+    EXPECT_TRUE(monster.IsDead());
+    monster.OnDamaged(&Hero(), &blow);
+    Watch(0.3f);
+    EXPECT_EQ(Hero().KillCount(), 1);
+}
+
 TEST_F(EnemySkills, AReusedMonsterKeepsOneSkillAndFiresOnlyIfItsNewRowSaysSo) {
     AddRow(Type::MonsterSkill_01, 1, {.CoolTime = 1, .ProjRange = 6});
     const std::vector<int> ranged{static_cast<int>(Type::MonsterSkill_01)};

@@ -59,9 +59,9 @@ const Cast CASTS[] = {
     {Type::SavageSmash, 1, {}, {{0, 4}, {0, -4}, {0, 5.5}}, {{0}, {}, {}}},
     // Every swing starts where the player faces.
     {Type::SavageSmash, 6, {.NumProjectiles = 2, .ScaleMultiplier = 1.5}, {{0, 6}, {0, -6}, {6, 0}}, {{0, 0}, {}, {}}},
-    // A photon sets off in any direction, so it may need a while to turn round.
-    {Type::PhotonStrike, 1, {}, {{0, -10}, {14, 0}}, {{1.1}, {}}, 0.3},
-    {Type::PhotonStrike, 6, {.ProjectileSpacing = 1, .NumProjectiles = 2}, {{0, -10}}, {{1.1, 2.1}}, 0.3},
+    // A photon sets off the way its object points, up when it is new, so it has to turn round.
+    {Type::PhotonStrike, 1, {}, {{2, -10}, {14, 0}}, {{1.18}, {}}},
+    {Type::PhotonStrike, 6, {.ProjectileSpacing = 1, .NumProjectiles = 2}, {{2, -10}}, {{1.18, 2.18}}},
     {Type::StormBlade, 1, {.Duration = 0.6, .AttackInterval = 0.2},
      {{0, 6}, {4.24, 4.24}, {4.24, -4.24}, {-6, 0}, {0, -6}}, {{0.44}, {0.44}, {0.64}, {0.84}, {1.64}}},
     {Type::StormBlade, 6, {.Duration = 0.6, .NumProjectiles = 2, .AngleBetweenProj = 4, .AttackInterval = 0.2},

@@ -104,6 +104,9 @@ TEST_F(SkillBookTest, ARerollKeepsLockedOffersAndNeverRepeatsOneOrACardThatWasTa
     const std::vector<int> ids = Reroll();
     EXPECT_THAT(ids, UnorderedElementsAreArray({offers[1]->DataId, offers[2]->DataId, offers[3]->DataId}));
     EXPECT_EQ(ids[0], offers[3]->DataId);
+    // The offers are the rows themselves, so the one bought comes back sold.
+    for (const SupportOffer& offer : Managers::Game().ContinueInfo.SoulShopList)
+        EXPECT_EQ(offer->IsPurchased, offer->DataId == offers[1]->DataId) << offer->DataId;
 }
 
 TEST_F(SkillBookTest, GradesComeAsOftenAsTheirOddsSay) {
