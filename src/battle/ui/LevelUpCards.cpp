@@ -33,7 +33,6 @@ Color GradeColor(Define::SupportSkillGrade grade) {
 bool UI_SkillCardItem::Init() {
     if (!UI_Base::Init())
         return false;
-    BindObject<Objects>();
     BindText<Texts>();
     BindImage<Images>();
     ClickEvent(GetNode(), Press::Shrinks).Subscribe(this, &UI_SkillCardItem::OnClicked);
@@ -48,7 +47,6 @@ void UI_SkillCardItem::SetInfo(SkillBase* skill) {
     GetText(Texts::SkillDescriptionText).SetTextId(row.Description);
     // The stars are those that the skill will have.
     LightStars([this](Images star) -> Node& { return GetObject(star); }, Images::StarOn_0, skill->Level + 1);
-    GetObject(Objects::EvolutionObject).SetActive(skill->Level + 1 == Define::MAX_SKILL_LEVEL);
 }
 
 // Of two hands dealt at once the lower one was dealt before the upper was taken, so its skill may have reached its
