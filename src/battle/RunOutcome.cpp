@@ -28,13 +28,14 @@ std::vector<Reward> ClearRewards(const GameManager& game) {
             rewards.push_back({stage.StageClearRewardItemId[i], stage.StageClearRewardItemValue[i]});
     }
     rewards.push_back({ID_DIA, game.BattleStage().ClearReward_Dia});
-    std::erase_if(rewards, [](const Reward& reward) { return reward.MaterialId <= 0 || reward.Count <= 0; });
     return rewards;
 }
 
+// A reward of no material, or of none of it, is listed all the same, and pays nothing.
 void Grant(const std::vector<Reward>& rewards) {
     for (const Reward& reward : rewards)
-        Managers::Game().AddMaterialItem(reward.MaterialId, reward.Count);
+        if (reward.MaterialId > 0 && reward.Count > 0)
+            Managers::Game().AddMaterialItem(reward.MaterialId, reward.Count);
 }
 
 // Gold, kills and mission progress are not sent as they change, and the next sign-in would take back what never was.
@@ -86,8 +87,8 @@ Payout RunOutcome::SettleWin() {
     }
 
     const Payout payout{stage.ClearReward_Gold, ClearRewards(game)};
-    game.AddMaterialItem(ID_GOLD, payout.Gold);
     Grant(payout.Listed);
+    game.AddMaterialItem(ID_GOLD, payout.Gold);
     SendProgress();
     Log::Info("[Reward] {} 보상 지급 완료", kind);
     return payout;

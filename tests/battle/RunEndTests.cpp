@@ -70,12 +70,13 @@ TEST_F(RunEnd, ASuperChallengeGrantsWhatItShowsAndClearsOnlyItself) {
     EXPECT_EQ(Game().GetMaxStageClear(), 0);
 }
 
+// Its dia is listed all the same, at 0. A reward of no material has nothing to show.
 TEST_F(RunEnd, AChallengeWithoutItemsPaysOnlyGold) {
     Start(1, StageType::ChallengeMain);
     auto& stage = Game().CurrentStageChallengeMain;
     stage.StageClearRewardItemId = stage.ClearReward_Dia = 0;
     BattleScreens::ShowResult();
-    Play.Execute("gone UI_MaterialItem 0\ngone NoRewardObject 0");
+    Play.Execute("expect UI_MaterialItem/ItemCountValueText 0\ngone UI_MaterialItem[1] 0\ngone NoRewardObject 0");
     EXPECT_EQ(Game().Gold(), stage.ClearReward_Gold);
     EXPECT_TRUE(Game().ItemDictionary.empty());
     EXPECT_TRUE(Game().DicStageClearInfo.At(stage.StageIndex).isClear);

@@ -53,6 +53,9 @@ public:
 
     // The skills that a level-up may teach or raise, shuffled.
     std::vector<SkillBase*> RecommendSkills2() const;
+    // Whether a level-up may teach or raise it now, by the rules that deal the hand. A card of a hand that was dealt
+    // before another level-up was taken may no longer be.
+    bool MayLevelUpSkill(const SkillBase& skill) const;
     // One hand of them, in which an evolution needs no support skill.
     std::vector<SkillBase*> RecommendSkills() const;
     // Rerolls the soul shop's list, locked offers first, and gives it.
@@ -60,6 +63,10 @@ public:
     // Fills the run's SkillSupportList instead: the locked offers, and a draw for each empty place in the shop.
     std::vector<Data::SupportSkillData> RecommendSupportkillsLevelup();
     static bool CanLearnSkill(const Data::SupportSkillData& skill) { return !skill.IsPurchased; }
+    // The support skills taken from level-up cards fill six slots; a level-up deals supports only while one is free.
+    bool HasFreeSupportSlot() const;
+    // Whether a level-up card may give it now: a slot is free and none holds it already.
+    bool MayTakeSupportSkill(const Data::SupportSkillData& skill) const;
     static std::vector<SupportOffer> RecommendSupportHealingSkill();
     // A learned skill below level 5, or null.
     SkillBase* RecommandDropSkill() const;
@@ -74,6 +81,8 @@ private:
     template <class T>
     T Sum(Define::SupportSkillType type, T Data::SupportSkillData::*column) const;
     std::vector<SkillBase*> RaisableSkills() const;
+    // RaisableSkills, less those one level short of evolving whose support skill is not in a slot.
+    std::vector<SkillBase*> OfferableSkills() const;
     bool CanEvolve(const SkillBase& skill) const;
 
     std::vector<SkillBase*> _skillList;

@@ -45,10 +45,20 @@ std::vector<SkillBase*> SkillBook::RecommendSkills() const {
 }
 
 std::vector<SkillBase*> SkillBook::RecommendSkills2() const {
+    std::vector<SkillBase*> pool = OfferableSkills();
+    Util::Shuffle(pool);
+    return pool;
+}
+
+bool SkillBook::MayLevelUpSkill(const SkillBase& skill) const {
+    const std::vector<SkillBase*> pool = OfferableSkills();
+    return std::find(pool.begin(), pool.end(), &skill) != pool.end();
+}
+
+std::vector<SkillBase*> SkillBook::OfferableSkills() const {
     std::vector<SkillBase*> pool = RaisableSkills();
     std::erase_if(
         pool, [this](const SkillBase* skill) { return skill->Level == LEVEL_BEFORE_EVOLVING && !CanEvolve(*skill); });
-    Util::Shuffle(pool);
     return pool;
 }
 
@@ -66,6 +76,20 @@ bool SkillBook::CanEvolve(const SkillBase& skill) const {
     return std::any_of(SupportSkills.begin(), SupportSkills.end(), [&](const Data::SupportSkillData& support) {
         return support.IsLocked && EnumName(support.SupportSkillName) == skill.SkillData.Category;
     });
+}
+
+bool SkillBook::HasFreeSupportSlot() const {
+    return std::ranges::count_if(SupportSkills, &Data::SupportSkillData::IsLocked) < Define::MAX_SKILL_COUNT;
+}
+
+// A healing is used at once and takes no slot.
+bool SkillBook::MayTakeSupportSkill(const Data::SupportSkillData& skill) const {
+    if (skill.SupportSkillName == Define::SupportSkillName::Healing)
+        return true;
+    const auto isInSlot = [&skill](const Data::SupportSkillData& owned) {
+        return owned.IsLocked && owned.DataId == skill.DataId;
+    };
+    return HasFreeSupportSlot() && std::ranges::none_of(SupportSkills, isInSlot);
 }
 
 SkillBase* SkillBook::RecommandDropSkill() const {

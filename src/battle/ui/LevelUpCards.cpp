@@ -33,7 +33,6 @@ Color GradeColor(Define::SupportSkillGrade grade) {
 bool UI_SkillCardItem::Init() {
     if (!UI_Base::Init())
         return false;
-    BindObject<Objects>();
     BindText<Texts>();
     BindImage<Images>();
     ClickEvent(GetNode(), Press::Shrinks).Subscribe(this, &UI_SkillCardItem::OnClicked);
@@ -48,14 +47,14 @@ void UI_SkillCardItem::SetInfo(SkillBase* skill) {
     GetText(Texts::SkillDescriptionText).SetTextId(row.Description);
     // The stars are those that the skill will have.
     LightStars([this](Images star) -> Node& { return GetObject(star); }, Images::StarOn_0, skill->Level + 1);
-    GetObject(Objects::EvolutionObject).SetActive(skill->Level + 1 == Define::MAX_SKILL_LEVEL);
 }
 
-// Of two hands dealt at once the lower one was dealt before the upper was taken, so its skill may have reached its
-// last level meanwhile. Taking such a card then raises nothing.
+// Of two hands dealt at once the lower one was dealt before the upper was taken, and what the upper gave may have put
+// its card beyond the rules of a hand: a seventh skill, a level past the last, or an evolution without its support
+// skill. Taking such a card then raises nothing.
 void UI_SkillCardItem::OnClicked() {
     Managers::UI().ClosePopupUI();
-    if (_skill->Level < Define::MAX_SKILL_LEVEL)
+    if (Hero().Skills->MayLevelUpSkill(*_skill))
         Hero().Skills->LevelUpSkill(_skill->SkillType);
 }
 
@@ -84,10 +83,13 @@ void UI_SkillSupportCardItem::Refresh() {
     GetImage(Images::SupportCardSoulImage).SetSprite(Support().IconLabel);
 }
 
+// Like a skill card of a lower hand, a support card there may have lost its slot, or its row may be in one already.
 void UI_SkillSupportCardItem::OnClickBuy() {
     Managers::Sound().Play(Define::Sound::Effect, "Click");
     Managers::UI().ClosePopupUI();
     SkillBook& book = *Hero().Skills;
+    if (!book.MayTakeSupportSkill(Support()))
+        return;
     // A locked offer of the soul shop may be dealt here. Once taken it is no offer, and a lock would bring it back.
     std::erase(book.LockedSupportSkills, _supportSkilllData);
     _supportSkilllData->IsLocked = true;

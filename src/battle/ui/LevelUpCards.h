@@ -13,7 +13,6 @@ public:
     const SkillBase& Skill() const { return *_skill; }
 
 private:
-    NESTED_ENUM(Objects, EvolutionObject);
     NESTED_ENUM(Texts, SkillDescriptionText, CardNameText);
     NESTED_ENUM(Images, SkillImage, StarOn_0, StarOn_1, StarOn_2, StarOn_3, StarOn_4, StarOn_5);
 

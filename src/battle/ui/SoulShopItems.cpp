@@ -23,10 +23,6 @@ bool SpendSouls(float price) {
     return true;
 }
 
-std::string SoulPriceText(float price) {
-    return Hero().SoulCount() < price ? fmt::format("<color=#ff7a80>{}</color>", price) : fmt::format("{}", price);
-}
-
 bool UI_SupportCardItem::Init() {
     if (!UI_Base::Init())
         return false;
@@ -49,9 +45,8 @@ void UI_SupportCardItem::SetInfo(SupportOffer supportSkill) {
 }
 
 void UI_SupportCardItem::Refresh() {
-    GetText(Objects::SoulValueText).SetText(SoulPriceText(Support().Price));
+    GetText(Objects::SoulValueText).SetText(fmt::format("{}", Support().Price));
     GetObject(Objects::SoldOutObject).SetActive(Support().IsPurchased);
-    GetObject(Objects::LockToggle).SetActive(!Support().IsPurchased);
     GetToggle(Objects::LockToggle).SetIsOn(Support().IsLocked, false);
 }
 
@@ -65,8 +60,11 @@ void UI_SupportCardItem::OnClickBuy() {
     Refresh();
 }
 
+// A sold offer keeps its lock as it is, and so does its toggle.
 void UI_SupportCardItem::OnClickLockToggle(bool isOn) {
     Managers::Sound().PlayButtonClick();
+    if (Support().IsPurchased)
+        return GetToggle(Objects::LockToggle).SetIsOn(Support().IsLocked, false);
     _supportSkilllData->IsLocked = isOn;
     std::vector<SupportOffer>& locked = Hero().Skills->LockedSupportSkills;
     std::erase(locked, _supportSkilllData);

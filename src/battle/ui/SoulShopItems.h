@@ -5,8 +5,6 @@
 
 // Takes so many of the player's souls if there are enough, and says whether there were.
 bool SpendSouls(float price);
-// The price, in red if the player cannot pay it.
-std::string SoulPriceText(float price);
 
 // An offer of the soul shop. A tap buys it, and its lock keeps it through redraws and level-ups.
 class UI_SupportCardItem : public UI_Base {

@@ -21,11 +21,6 @@ std::string CountText(int count) {
     return count > 0 ? fmt::format("남은 횟수 : {}", count) : "<color=red>남은 횟수 : 0</color>";
 }
 
-bool HasFreeSupportSlot(const SkillBook& book) {
-    return std::count_if(book.SupportSkills.begin(), book.SupportSkills.end(),
-                         [](const auto& support) { return support.IsLocked; }) < Define::MAX_SKILL_COUNT;
-}
-
 } // namespace
 
 bool UI_SkillSelectPopup::Init() {
@@ -61,7 +56,7 @@ void UI_SkillSelectPopup::SetRecommendSkills() {
     const std::vector<SkillBase*> skills = book.RecommendSkills2();
     std::vector<SupportOffer> supports = book.RecommendSupportkills();
     const size_t supportCount = Random::Range(0, int{SkillBook::HAND_SIZE} + 1);
-    supports.resize(HasFreeSupportSlot(book) ? std::min(supportCount, supports.size()) : 0);
+    supports.resize(book.HasFreeSupportSlot() ? std::min(supportCount, supports.size()) : 0);
 
     for (const SupportOffer& support : supports)
         Deal<UI_SkillSupportCardItem>(support);

@@ -33,6 +33,7 @@ bool UI_SoulShop::Init() {
     BindEvent(Buttons::SoulShopBackgroundButton, &UI_SoulShop::OnClickSoulShopCloseButton, Press::Still);
     BindEvent(Buttons::CardListResetButton, &UI_SoulShop::OnClickCardListResetButton);
     BindEvent(Buttons::SupportSkillListButton, &UI_SoulShop::OnClickSupportSkillListButton);
+    GetText(Texts::ResetCostValueText).SetText(fmt::format("{}", REDRAW_COST));
     Hero().OnPlayerDataUpdated.Subscribe(this, &UI_SoulShop::Refresh);
     Hero().Skills->UpdateSkillUi.Subscribe(this, &UI_SoulShop::Refresh);
     return true;
@@ -69,7 +70,6 @@ void UI_SoulShop::Refresh() {
     if (!IsLive())
         return;
     GetText(Texts::SoulBalanceText).SetText(fmt::format("{}", Hero().SoulCount()));
-    GetText(Texts::ResetCostValueText).SetText(SoulPriceText(REDRAW_COST));
     GetText(Texts::SupportSkillCountValueText).SetText(std::to_string(Hero().Skills->SupportSkills.size()));
     for (const Node* card : GetObject(Objects::SupportSkillCardListObject).Children())
         card->Get<UI_SupportCardItem>()->Refresh();
@@ -83,21 +83,28 @@ void UI_SoulShop::SetBattleSkill() {
             slot->SetUI(skill->SkillData.IconLabel, skill->Level);
 }
 
-// A fresh draw here sells again what was bought before; the level-up cards' draws leave it sold.
+// A fresh draw shows every offer, the locked ones first with their locks on.
 void UI_SoulShop::ResetSupportCard() {
-    for (const SupportOffer& offer : Hero().Skills->RecommendSupportkills())
+    Node& list = GetObject(Objects::SupportSkillCardListObject);
+    Extension::DestroyChilds(list);
+    for (const SupportOffer& offer : Hero().Skills->RecommendSupportkills()) {
         offer->IsPurchased = false;
-    LoadSupportCard();
+        AddCard(list, offer);
+    }
 }
 
+// The offers of the last draw. A locked one waits for the next draw, which puts it first.
 void UI_SoulShop::LoadSupportCard() {
     Node& list = GetObject(Objects::SupportSkillCardListObject);
     Extension::DestroyChilds(list);
-    // A locked offer waits for the next draw, which puts it first.
     for (const SupportOffer& offer : Offers())
         if (!offer->IsLocked)
-            if (auto* card = Managers::UI().MakeSubItem<UI_SupportCardItem>(list))
-                card->SetInfo(offer);
+            AddCard(list, offer);
+}
+
+void UI_SoulShop::AddCard(Node& list, const SupportOffer& offer) {
+    if (auto* card = Managers::UI().MakeSubItem<UI_SupportCardItem>(list))
+        card->SetInfo(offer);
 }
 
 // The owned skills are only shown. Were they added to the offers, each look would change the shop and lengthen the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/UI_Base.h"
+#include "state/ContinueData.h"
 
 // The display's panel where souls buy support skills. One page holds the offers and the learned skills, the other the
 // support skills that the player owns. The battle stands still while it is open.
@@ -22,6 +23,7 @@ private:
     void SetBattleSkill();
     void ResetSupportCard();
     void LoadSupportCard();
+    static void AddCard(Node& list, const SupportOffer& offer);
     void ResetSupportSkillList();
     void OnClickSoulShopCloseButton();
     void OnClickCardListResetButton();

@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ranges>
+#include <variant>
+
 namespace {
 
 using Kind = InputEvent::Kind;
@@ -33,6 +37,14 @@ constexpr int ARCHER = 201005;
 constexpr int HEALER = 201006;
 constexpr int LAST_WARDEN = 201011;
 constexpr float STURDY = 1e6;
+
+void AddCard(Node& hand, SkillBase* skill) {
+    Managers::UI().MakeSubItem<UI_SkillCardItem>(hand, {}, false)->SetInfo(skill);
+}
+
+void AddCard(Node& hand, const SupportOffer& offer) {
+    Managers::UI().MakeSubItem<UI_SkillSupportCardItem>(hand, {}, false)->SetInfo(offer);
+}
 
 class Controls : public testing::Test {
 protected:
@@ -158,6 +170,94 @@ TEST_F(Controls, AHandIsDealtOnceAndAStackedOneRaisesNoSkillPastItsLimit) {
     Game.Execute("tap UI_SkillCardItem\ngone UI_SkillSelectPopup 0");
     EXPECT_EQ(skills[0]->Level, 6);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+// Two stacked hands of one card each. The upper card is taken first, then the lower, which was dealt before that and
+// may no longer fit the run. Such a card does nothing, and its popup closes all the same.
+TEST_F(Controls, ALowerHandsCardFollowsTheRulesOfTheRunAsItIsWhenTaken) {
+    using Card = std::variant<SkillBase*, SupportOffer>;
+    const auto unlearned = [](const SkillBook& book, size_t index) {
+        std::vector<SkillBase*> skills = book.SkillList();
+        std::erase_if(skills, [](const SkillBase* skill) { return skill->Level > 0; });
+        return skills.at(index);
+    };
+    // Offers of support rows that take a slot and are not owned yet.
+    const auto slotSupports = [](const SkillBook& book) {
+        std::vector<SupportOffer> offers;
+        for (const auto& [id, row] : Managers::Data().SupportSkillDic)
+            if (row.SupportSkillName != Define::SupportSkillName::Healing &&
+                std::ranges::none_of(book.SupportSkills, [&](const auto& owned) { return owned.DataId == id; }))
+                offers.push_back(std::make_shared<Data::SupportSkillData>(row));
+        return offers;
+    };
+    const auto learned = [](const SkillBook& book) { return static_cast<int>(book.ActivatedSkills().size()); };
+    const auto highestLevel = [](const SkillBook& book) {
+        return std::ranges::max(book.ActivatedSkills() | std::views::transform(&SkillBase::Level));
+    };
+    const auto slotted = [](const SkillBook& book) {
+        return static_cast<int>(std::ranges::count_if(book.SupportSkills, &Data::SupportSkillData::IsLocked));
+    };
+    struct Case {
+        const char* Name;
+        // Stages the run, and gives the upper card and the lower.
+        std::function<std::pair<Card, Card>(SkillBook&)> Deal;
+        std::function<int(const SkillBook&)> Measure;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"a seventh skill",
+         [&](SkillBook& book) -> std::pair<Card, Card> {
+             while (learned(book) < Define::MAX_SKILL_COUNT - 1)
+                 BattleStaging::Learn(unlearned(book, 0)->SkillType, 1);
+             for (const SkillBase* skill : book.ActivatedSkills())
+                 BattleStaging::Learn(skill->SkillType, Define::MAX_SKILL_LEVEL);
+             return {unlearned(book, 0), unlearned(book, 1)};
+         },
+         learned, Define::MAX_SKILL_COUNT},
+        {"an evolution without its support",
+         [&](SkillBook& book) -> std::pair<Card, Card> {
+             SkillBase* skill = unlearned(book, 0);
+             BattleStaging::Learn(skill->SkillType, Define::MAX_SKILL_LEVEL - 2);
+             return {skill, skill};
+         },
+         highestLevel, Define::MAX_SKILL_LEVEL - 1},
+        {"a seventh support",
+         [&](SkillBook& book) -> std::pair<Card, Card> {
+             const std::vector<SupportOffer> offers = slotSupports(book);
+             for (int i = 0; i < Define::MAX_SKILL_COUNT - 1; ++i) {
+                 offers.at(i)->IsLocked = true;
+                 book.AddSupportSkill(*offers[i]);
+             }
+             return {offers.at(5), offers.at(6)};
+         },
+         slotted, Define::MAX_SKILL_COUNT},
+        {"a support held already",
+         [&](SkillBook& book) -> std::pair<Card, Card> {
+             const SupportOffer offer = slotSupports(book).at(0);
+             return {offer, std::make_shared<Data::SupportSkillData>(*offer)};
+         },
+         slotted, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Begin();
+        const auto [upper, lower] = test.Deal(*Hero().Skills);
+        Hero().OnPlayerLevelUp.Raise();
+        Hero().OnPlayerLevelUp.Raise();
+        const std::array<std::pair<const char*, Card>, 2> hands{
+            {{"UI_SkillSelectPopup[0]", upper}, {"UI_SkillSelectPopup[1]", lower}}};
+        for (const auto& [popup, card] : hands)
+            Extension::DestroyChilds(Game.WaitFor(fmt::format("{}/SkillCardSelectListObject", popup)));
+        Game.RunFrame();
+        for (const auto& [popup, card] : hands) {
+            Node& hand = Game.WaitFor(fmt::format("{}/SkillCardSelectListObject", popup));
+            std::visit([&hand](const auto& offer) { AddCard(hand, offer); }, card);
+        }
+        Game.Execute(
+            "tap SkillCardSelectListObject/*[0]\ntap SkillCardSelectListObject/*[0]\ngone UI_SkillSelectPopup 0");
+        EXPECT_EQ(test.Measure(*Hero().Skills), test.Expected);
+        EXPECT_EQ(Clock::TimeScale(), 1);
+    }
 }
 
 // Were it still locked, every draw would offer it again, and every level-up card of it would add it once more.

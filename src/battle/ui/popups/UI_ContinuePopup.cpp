@@ -9,9 +9,9 @@
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "net/WebManager.h"
 #include "state/AdsManager.h"
 #include "state/GameManager.h"
-#include "state/SignedIn.h"
 
 REGISTER_COMPONENT(UI_ContinuePopup);
 
@@ -72,6 +72,10 @@ bool UI_ContinuePopup::IsOpenToChoice() const {
 
 void UI_ContinuePopup::End() {
     _hasEnded = true;
+    Close();
+}
+
+void UI_ContinuePopup::Close() {
     Managers::Sound().PlayPopupClose();
     Managers::UI().EndPopupUI(*this);
 }
@@ -100,12 +104,18 @@ void UI_ContinuePopup::OnClickADContinueButton() {
     });
 }
 
-void UI_ContinuePopup::OnAdWatched() {
+// The player is back at once, and the popup closes when the server has the lowered counter, whatever it answers.
+// Until then it takes no other choice and its count stands still.
+Task<> UI_ContinuePopup::OnAdWatched() {
+    _hasEnded = true;
     --Managers::Game().RebirthCountAds;
-    Revive();
+    Managers::Game().Player->Resurrection();
     Managers::Game().SaveGame();
-    if (WebManager* web = WebIfSignedIn())
-        web->RefreshCountUpdateFromWebServerDB();
+    const Handle<UI_ContinuePopup> self(this);
+    auto update = Managers::Web().RefreshCountUpdateFromWebServerDB();
+    co_await update;
+    if (self)
+        self->Close();
 }
 
 void UI_ContinuePopup::OnClickCloseButton() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/Task.h"
 #include "framework/ui/UI_Popup.h"
 
 // Offers a fallen player a revival for a bronze key or an advertisement, and counts down to the game over in real
-// time. The count stands still while an advertisement or another popup covers it.
+// time. The count stands still while an advertisement or another popup covers it, and once a revival is chosen.
 class UI_ContinuePopup : public UI_Popup {
 public:
     bool Init() override;
@@ -20,11 +21,13 @@ private:
     Routine CoCountdown();
     // Not yet decided, and not waiting for an advertisement.
     bool IsOpenToChoice() const;
+    // Decided: nothing more is chosen, and the popup closes.
     void End();
+    void Close();
     void Revive();
     void OnClickContinueButton();
     void OnClickADContinueButton();
-    void OnAdWatched();
+    Task<> OnAdWatched();
     void OnClickCloseButton();
 
     bool _hasEnded = false;
