@@ -50,8 +50,11 @@ void GenerateRandomExperience(int amount) {
     }
 }
 
-// No lock or purchase of an earlier battle carries over.
+// No lock or purchase of an earlier battle carries over. A resumed run keeps its own, so its offers stop being the rows
+// first, as they would be had the run been read back from its save.
 void SurportSkillReset() {
+    for (SupportOffer& offer : Managers::Game().ContinueInfo.SoulShopList)
+        offer = std::make_shared<Data::SupportSkillData>(*offer);
     for (auto& [id, row] : Managers::Data().SupportSkillDic)
         row.IsLocked = row.IsPurchased = false;
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
+#include "platform/Settings.h"
 #include "playtest/BattleStaging.h"
 #include "playtest/Playtest.h"
 #include "state/GameManager.h"
@@ -117,6 +118,51 @@ TEST(Stage, ALostChallengeLeavesNothingBehindForTheNext) {
 
     game.Execute("timer -1\nbattle 5 challenge-super\nrun 1");
     EXPECT_EQ(Game().BattleWaveIndex(), 0);
+}
+
+// A super challenge lost at its ninth wave leaves its wave index behind, and that must not hold the next main
+// stage's ring at its first size.
+TEST(Stage, TheRingStepsByTheWavesOfTheBattleThatRuns) {
+    Playtest game({.Scene = ""});
+    BattleStaging::Start(game, 5, Define::StageType::CahallageSuper);
+    game.Execute("wave 9\nrun 0.2");
+    Game().GameOver();
+    Managers::UI().CloseAllPopupUI();
+    Game().ContinueChallengeSuperInfo.WaveIndex = 8;
+
+    BattleStaging::Start(game, 2);
+    for (Data::WaveData& wave : Game().CurrentStage.WaveArray) {
+        wave.RemainsTime = Game().TimeRemaining = 4;
+        wave.OnceSpawnCount = 0;
+    }
+    std::vector<int> scales;
+    World::Current().FindComponent<GameScene>()->OnWaveStart.Subscribe(
+        nullptr, [&](int) { scales.push_back(RoundToInt(Game().CurrentMap->Demarcation->LocalScale.x)); });
+    Play(game, 14);
+    EXPECT_THAT(scales, testing::ElementsAre(20, 18, 16));
+}
+
+// They act in every frame, also once the run has ended, and only on a launch that asks for them.
+TEST(Stage, TheDeveloperKeysActOnlyWhenTheSettingAsks) {
+    for (const bool isOn : {false, true}) {
+        SCOPED_TRACE(isOn);
+        Settings launch;
+        launch.DeveloperKeys = isOn;
+        Playtest game({.Launch = launch, .Scene = ""});
+        BattleStaging::Start(game, 2);
+        game.Execute("calm\ntimer 999");
+        World::Current().FindComponent<GameScene>()->SetEnabled(true);
+        PlayerController& player = *Game().Player;
+        const int souls = player.SoulCount();
+        game.PressKey(Key::F1);
+        EXPECT_EQ(player.SoulCount(), souls + (isOn ? 100 : 0));
+        Game().IsGameEnd = true;
+        const float exp = player.Exp();
+        game.PressKey(Key::F1);
+        game.PressKey(Key::F2);
+        EXPECT_EQ(player.SoulCount(), souls + (isOn ? 200 : 0));
+        EXPECT_EQ(player.Exp(), exp + (isOn ? 5 : 0));
+    }
 }
 
 // The last wave of a super challenge is its tenth, and it brings the boss.
