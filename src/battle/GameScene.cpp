@@ -50,11 +50,8 @@ void GenerateRandomExperience(int amount) {
     }
 }
 
-// No lock or purchase of an earlier battle carries over. A resumed run keeps its own, so its offers stop being the rows
-// first, as they would be had the run been read back from its save.
+// No lock or purchase of an earlier battle carries over.
 void SurportSkillReset() {
-    for (SupportOffer& offer : Managers::Game().ContinueInfo.SoulShopList)
-        offer = std::make_shared<Data::SupportSkillData>(*offer);
     for (auto& [id, row] : Managers::Data().SupportSkillDic)
         row.IsLocked = row.IsPurchased = false;
 }
@@ -97,11 +94,12 @@ void GameScene::WaveEnd() {
 }
 
 void GameScene::OnFrame() {
+    // A player's keyboard would skip waves, so the keys are a setting of the developer's own launches.
+    if (Settings::Current().DeveloperKeys)
+        RunDeveloperKeys();
     GameManager& game = Managers::Game();
     if (game.IsGameEnd || !game.CurrentMap)
         return;
-    if (Settings::Current().DeveloperKeys)
-        RunDeveloperKeys();
 
     game.TimeRemaining = _boss ? 0 : game.TimeRemaining - Clock::Delta();
     const int second = static_cast<int>(game.TimeRemaining);
@@ -187,6 +185,8 @@ void GameScene::OnGameOver() {
 }
 
 void GameScene::RunDeveloperKeys() {
+    if (!Managers::Game().Player)
+        return;
     const Input& input = World::Get<Input>();
     PlayerController& player = *Managers::Game().Player;
     if (input.WasPressed(Key::F1))

@@ -374,6 +374,8 @@ TEST_F(Creatures, ADropBeyondTheWallLandsWithinReach) {
     Enter();
     const float wall = Game().CurrentMap->Walkable().Max.x;
     Player().SetPosition({wall, 0});
+    // Out there the dusk would hurt.
+    Player().Stats().DamageReduction = 1;
     Player().SetHp(1);
     SpawnDrop({.DataId = Define::ID_POTION + 1}, {wall + 3.5f, 0});
     RunSeconds(1);
