@@ -7,6 +7,7 @@
 #include "battle/creatures/PlayerController.h"
 #include "battle/drops/Drops.h"
 #include "battle/skills/SkillBook.h"
+#include "data/DataManager.h"
 #include "engine/core/Json.h"
 #include "engine/render/Compositor.h"
 #include "engine/scene/SceneLoader.h"
@@ -189,6 +190,13 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     BattleStaging::Learn(SkillType::Meteor, 3);
     Data::SupportSkillData might{.AtkRate = 0.5f};
     Game().Player->Skills->AddSupportSkill(might);
+    // As a level-up card gives it.
+    auto& rows = Managers::Data().SupportSkillDic;
+    Data::SupportSkillData card = std::ranges::find_if(rows, [](const auto& row) {
+                                      return row.second.SupportSkillType == Define::SupportSkillType::LevelUp;
+                                  })->second;
+    card.IsLocked = true;
+    Game().Player->Skills->AddSupportSkill(card);
     const float attack = Game().Player->Atk();
     const SupportOffer locked = Game().Player->Skills->RecommendSupportkills().back();
     locked->IsLocked = true;
@@ -199,9 +207,13 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     game.Run(1);
     EXPECT_EQ(Game().BattleWaveIndex(), 0);
     EXPECT_EQ(Game().Player->Skills->SavedBattleSkill.At(SkillType::Meteor), 3);
-    EXPECT_EQ(Game().Player->Skills->SupportSkills.size(), 1u);
+    EXPECT_EQ(Game().Player->Skills->SupportSkills.size(), 2u);
     EXPECT_EQ(Game().Player->Atk(), attack);
-    EXPECT_EQ(Game().Player->Skills->RecommendSupportkills().front(), locked);
+    const auto offers = Game().Player->Skills->RecommendSupportkills();
+    EXPECT_EQ(offers.front(), locked);
+    EXPECT_TRUE(rows.At(card.DataId).IsLocked);
+    for (const SupportOffer& offer : offers)
+        EXPECT_NE(offer->DataId, card.DataId);
 }
 
 } // namespace
