@@ -24,7 +24,8 @@ GRADED = {
     "HealBonusRate": ("HealBonusRate", [0.2, 0.3, 0.45, 0.6, 1]),
     "HpRegen": ("HpRegen", [0.002, 0.003, 0.005, 0.007, 0.01]),
     "CriticalDamage": ("CriDmg", [0.2, 0.3, 0.45, 0.6, 0.9]),
-    # Gems are looked for within 4.5 of the player, an eighth beyond their reach, so all five grades together fit.
+    # The search for drops reaches at least 4.5 from the player, an eighth beyond a gem's reach, so all five grades
+    # together work wherever the player stands; a larger bonus works only in part (see docs/balance.md).
     "MagneticRange": ("MagneticRange", [0.01, 0.015, 0.025, 0.035, 0.04]),
 }
 

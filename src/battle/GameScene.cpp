@@ -97,11 +97,12 @@ void GameScene::WaveEnd() {
 }
 
 void GameScene::OnFrame() {
+    // A player's keyboard would skip waves, so the keys are a setting of the developer's own launches.
+    if (Settings::Current().DeveloperKeys)
+        RunDeveloperKeys();
     GameManager& game = Managers::Game();
     if (game.IsGameEnd || !game.CurrentMap)
         return;
-    if (Settings::Current().DeveloperKeys)
-        RunDeveloperKeys();
 
     game.TimeRemaining = _boss ? 0 : game.TimeRemaining - Clock::Delta();
     const int second = static_cast<int>(game.TimeRemaining);
@@ -187,6 +188,8 @@ void GameScene::OnGameOver() {
 }
 
 void GameScene::RunDeveloperKeys() {
+    if (!Managers::Game().Player)
+        return;
     const Input& input = World::Get<Input>();
     PlayerController& player = *Managers::Game().Player;
     if (input.WasPressed(Key::F1))

@@ -207,8 +207,10 @@ Task<Reply> RequestCore::Send(Mode mode, const char* verb, const std::string& pa
         --_unanswered;
         _lostWrites.Note(path, body, token, response.StatusCode);
         Log::Info("HTTP Status Code: {}", response.StatusCode);
-        // A write that was on its way when the account was deleted is refused, and nobody misses it.
-        if (response.StatusCode == 401 && wasSignedIn && Token().empty())
+        // A write that was on its way when the account was deleted is refused, and nobody misses it. Its answer may
+        // come before the deletion's own.
+        const bool isLeft = Token().empty() || Managers::Web().IsDeletingUser();
+        if (response.StatusCode == 401 && wasSignedIn && isLeft)
             return source.Complete(Reply());
         source.Complete(judge(response, path, token));
     });

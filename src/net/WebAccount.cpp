@@ -215,9 +215,7 @@ Task<> WebManager::UserDeleteFromWebServerDB() {
     // A second request, sent once the first had forgotten the account, would be refused and reported as a failure.
     if (std::exchange(_isDeletingUser, true))
         co_return;
-    // A write that arrived after the deletion would only be refused.
-    const auto writes = WaitForWrites();
-    co_await writes;
+    // A write still on its way is refused once the account is gone, and nobody misses it.
     const auto request = RequestCore::Get().SendPostRequestAsync("api/user/delete");
     const Reply reply = co_await request;
     _isDeletingUser = false;

@@ -85,6 +85,7 @@ public:
     // On success the account is forgotten and the title loads; on failure a toast says so. A request while one is
     // under way is ignored.
     Task<> UserDeleteFromWebServerDB();
+    bool IsDeletingUser() const { return _isDeletingUser; }
     // Completes when no request is waiting or in flight, or after a few seconds of real time.
     Task<> WaitForWrites();
     // For an orderly quit: sends the account record, the missions and the current stage, then WaitForWrites. Keep

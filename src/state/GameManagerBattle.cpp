@@ -82,8 +82,8 @@ Task<> GameManager::SetNextStage() {
     web->StageSaveFromWebServer();
     web->StageSuperSaveFromWebServer();
     auto stageUpdate = web->CurrentStageUpdateFromWebServerDB();
-    auto accountUpdate = web->UserBasicUpdateFromWebServer();
     co_await stageUpdate;
+    auto accountUpdate = web->UserBasicUpdateFromWebServer();
     co_await accountUpdate;
 }
 

@@ -363,7 +363,7 @@ TEST_F(Creatures, DropsAreCollectedOnceWithinTheirReach) {
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Player().Exp(), 12);
 
-    // The bonus reaches 8, but the search stops at the cells within 4.5.
+    // The bonus reaches 8, but the cells that the search touches end at 6 from where the player stands.
     Player().Stats().CollectDistBonus = 2;
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Player().Exp(), 24);
@@ -375,6 +375,19 @@ TEST_F(Creatures, DropsAreCollectedOnceWithinTheirReach) {
     EXPECT_FLOAT_EQ(Player().Exp(), 48);
     EXPECT_EQ(Player().SoulCount(), 12);
     EXPECT_THAT(Errors, IsEmpty());
+}
+
+// A drop scattered beyond the wall, by an elite that died against it, lands where the player can reach it.
+TEST_F(Creatures, ADropBeyondTheWallLandsWithinReach) {
+    Enter();
+    const float wall = Game().CurrentMap->Walkable().Max.x;
+    Player().SetPosition({wall, 0});
+    // Out there the dusk would hurt.
+    Player().Stats().DamageReduction = 1;
+    Player().SetHp(1);
+    SpawnDrop({.DataId = Define::ID_POTION + 1}, {wall + 3.5f, 0});
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Player().Hp(), 1 + Player().MaxHp() / 2);
 }
 
 // The boss died a second ago; what is on its way still counts until the run is settled.

@@ -7,11 +7,13 @@
 #include "battle/creatures/PlayerController.h"
 #include "battle/drops/Drops.h"
 #include "battle/skills/SkillBook.h"
+#include "data/DataManager.h"
 #include "engine/core/Json.h"
 #include "engine/render/Compositor.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/Managers.h"
 #include "framework/ui/UIManager.h"
+#include "platform/Settings.h"
 #include "playtest/BattleStaging.h"
 #include "playtest/Playtest.h"
 #include "state/GameManager.h"
@@ -119,6 +121,51 @@ TEST(Stage, ALostChallengeLeavesNothingBehindForTheNext) {
     EXPECT_EQ(Game().BattleWaveIndex(), 0);
 }
 
+// A super challenge lost at its ninth wave leaves its wave index behind, and that must not hold the next main
+// stage's ring at its first size.
+TEST(Stage, TheRingStepsByTheWavesOfTheBattleThatRuns) {
+    Playtest game({.Scene = ""});
+    BattleStaging::Start(game, 5, Define::StageType::CahallageSuper);
+    game.Execute("wave 9\nrun 0.2");
+    Game().GameOver();
+    Managers::UI().CloseAllPopupUI();
+    Game().ContinueChallengeSuperInfo.WaveIndex = 8;
+
+    BattleStaging::Start(game, 2);
+    for (Data::WaveData& wave : Game().CurrentStage.WaveArray) {
+        wave.RemainsTime = Game().TimeRemaining = 4;
+        wave.OnceSpawnCount = 0;
+    }
+    std::vector<int> scales;
+    World::Current().FindComponent<GameScene>()->OnWaveStart.Subscribe(
+        nullptr, [&](int) { scales.push_back(RoundToInt(Game().CurrentMap->Demarcation->LocalScale.x)); });
+    Play(game, 14);
+    EXPECT_THAT(scales, testing::ElementsAre(20, 18, 16));
+}
+
+// They act in every frame, also once the run has ended, and only on a launch that asks for them.
+TEST(Stage, TheDeveloperKeysActOnlyWhenTheSettingAsks) {
+    for (const bool isOn : {false, true}) {
+        SCOPED_TRACE(isOn);
+        Settings launch;
+        launch.DeveloperKeys = isOn;
+        Playtest game({.Launch = launch, .Scene = ""});
+        BattleStaging::Start(game, 2);
+        game.Execute("calm\ntimer 999");
+        World::Current().FindComponent<GameScene>()->SetEnabled(true);
+        PlayerController& player = *Game().Player;
+        const int souls = player.SoulCount();
+        game.PressKey(Key::F1);
+        EXPECT_EQ(player.SoulCount(), souls + (isOn ? 100 : 0));
+        Game().IsGameEnd = true;
+        const float exp = player.Exp();
+        game.PressKey(Key::F1);
+        game.PressKey(Key::F2);
+        EXPECT_EQ(player.SoulCount(), souls + (isOn ? 200 : 0));
+        EXPECT_EQ(player.Exp(), exp + (isOn ? 5 : 0));
+    }
+}
+
 // The last wave of a super challenge is its tenth, and it brings the boss.
 TEST(Stage, AChallengeSoundsTheAlarmsOfItsOwnWaves) {
     Playtest game({.Scene = ""});
@@ -143,6 +190,13 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     BattleStaging::Learn(SkillType::Meteor, 3);
     Data::SupportSkillData might{.AtkRate = 0.5f};
     Game().Player->Skills->AddSupportSkill(might);
+    // As a level-up card gives it.
+    auto& rows = Managers::Data().SupportSkillDic;
+    Data::SupportSkillData card = std::ranges::find_if(rows, [](const auto& row) {
+                                      return row.second.SupportSkillType == Define::SupportSkillType::LevelUp;
+                                  })->second;
+    card.IsLocked = true;
+    Game().Player->Skills->AddSupportSkill(card);
     const float attack = Game().Player->Atk();
     const std::vector<SupportOffer> offers = Game().Player->Skills->RecommendSupportkills();
     const SupportOffer locked = offers.back();
@@ -156,12 +210,16 @@ TEST(Stage, ASavedRunResumesAtItsFirstWaveWithItsSkillsAndBonusesOnce) {
     game.Run(1);
     EXPECT_EQ(Game().BattleWaveIndex(), 0);
     EXPECT_EQ(Game().Player->Skills->SavedBattleSkill.At(SkillType::Meteor), 3);
-    EXPECT_EQ(Game().Player->Skills->SupportSkills.size(), 1u);
+    EXPECT_EQ(Game().Player->Skills->SupportSkills.size(), 2u);
     EXPECT_EQ(Game().Player->Atk(), attack);
     ASSERT_EQ(Game().Player->Skills->LockedSupportSkills.size(), 1u);
     EXPECT_TRUE(Game().ContinueInfo.SoulShopList.front()->IsPurchased);
     EXPECT_EQ(Game().ContinueInfo.SoulShopList.front()->DataId, sold);
-    EXPECT_EQ(Game().Player->Skills->RecommendSupportkills().front()->DataId, locked->DataId);
+    const std::vector<SupportOffer> dealt = Game().Player->Skills->RecommendSupportkills();
+    EXPECT_EQ(dealt.front()->DataId, locked->DataId);
+    EXPECT_TRUE(rows.At(card.DataId).IsLocked);
+    for (const SupportOffer& offer : dealt)
+        EXPECT_NE(offer->DataId, card.DataId);
 }
 
 } // namespace

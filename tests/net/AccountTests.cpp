@@ -318,7 +318,8 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
         {"item/read",
          R"([{"templateid": 50002, "Count": 2}, {"TemplateId": 50101, "Count": 1}, {"TemplateId": 50101, "Count": 3}])"},
         {"equipment/read",
-         R"([{}, {"key": "unknown"}, {"Level": -4, "AttackBonus": 99999, "IsEquipped": true, "key": ")" + key + "\"}]"},
+         R"([{}, {"key": "unknown"}, {"Level": -4, "AttackBonus": 99999, "IsEquipped": true, "key": ")" + key +
+             R"("}, {"Level": 2, "IsEquipped": true, "key": ")" + key + "\"}]"},
         {"mission/read",
          R"([{"missionTarget": "StageEnter", "Progress": 1}, {"missionTarget": "StageEnter", "Progress": 2}])"},
         {"attendance/read",
@@ -332,8 +333,17 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
     EXPECT_EQ(Game().Gold(), INT32_MAX);
     EXPECT_EQ(Game().Dia(), 7);
     EXPECT_EQ(Json::ToText(Game().ItemDictionary), R"({"50101":4})");
-    EXPECT_EQ(Game().OwnedEquipments.size(), 6u);
-    EXPECT_THAT(Game().OwnedEquipments, testing::Each(testing::Pointee(testing::Field(&Equipment::Level, 1))));
+    // Of two items worn in one slot, the later keeps it and the other is taken off.
+    const auto& owned = Game().OwnedEquipments;
+    ASSERT_EQ(owned.size(), 7u);
+    const auto slot = Managers::Data().EquipDataDic.At(key).EquipmentType;
+    EXPECT_EQ(Game().Equipped(slot)->Level, 2);
+    EXPECT_EQ(std::ranges::count_if(owned,
+                                    [&](const EquipmentPtr& item) {
+                                        return item->IsEquipped && item->EquipmentData->EquipmentType == slot;
+                                    }),
+              1);
+    EXPECT_EQ(std::ranges::count(owned, 1, &Equipment::Level), 6);
     EXPECT_LT(Game().GetEquipmentBonus().Attack, 99999);
     EXPECT_EQ(Game().DicMission.At(Define::MissionTarget::StageEnter).Progress, 1);
     EXPECT_THAT(Game().AttendanceReceived, testing::Each(false));
@@ -392,7 +402,7 @@ TEST_F(AccountTest, MaintenanceAndANewVersionRaiseTheirNotices) {
 
 TEST_F(AccountTest, ADeletedAccountStartsOver) {
     NewPlayer();
-    // A second tap while the first waits for the writes.
+    // A second tap while the first is on its way, and so are the new player's writes, which are refused unseen.
     const ErrorLines errors;
     const auto first = Web().UserDeleteFromWebServerDB();
     Await(Web().UserDeleteFromWebServerDB());

@@ -85,6 +85,12 @@ void Playtest::Quit(const std::function<void()>& lastLook) {
     CheckLog();
 }
 
+void Playtest::Crash() {
+    _application.reset();
+    CheckLog();
+    Launch();
+}
+
 void Playtest::Restart(const std::function<void()>& lastLook) {
     Quit(lastLook);
     Launch();

@@ -72,6 +72,8 @@ public:
     // lastLook sees the game as they left it.
     void Restart(const std::function<void()>& lastLook = {});
     void Quit(const std::function<void()>& lastLook = {});
+    // Ends the game as a killed process ends, without the quit's last writes, and launches again on the same data.
+    void Crash();
 
     Options Setup;
 

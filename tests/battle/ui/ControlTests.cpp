@@ -5,6 +5,7 @@
 #include "battle/creatures/MonsterController.h"
 #include "battle/projectiles/ProjectileController.h"
 #include "battle/skills/Hero.h"
+#include "battle/skills/PoisonFieldEffect.h"
 #include "battle/skills/SkillBook.h"
 #include "battle/ui/ActiveSkill.h"
 #include "battle/ui/LevelUpCards.h"
@@ -83,6 +84,14 @@ protected:
         monster.SetHp(STURDY);
         monster.SetCreatureState(Define::CreatureState::Idle);
         return monster;
+    }
+
+    static std::vector<Vec2> PlacesOfNewShots(const std::vector<ProjectileController*>& earlier) {
+        std::vector<Vec2> places;
+        for (const ProjectileController* shot : Managers::Object().Projectiles.Copy())
+            if (std::ranges::count(earlier, shot) == 0)
+                places.push_back(shot->Position());
+        return places;
     }
 
     Playtest Game{{.Scene = ""}};
@@ -351,15 +360,37 @@ TEST_F(Controls, EveryFamilyTakesEffect) {
     }
 }
 
-// A release where the finger came down casts all the same, with the player as the aim.
+// A release where the finger came down casts all the same, with the player as the aim: a field falls where the
+// player stands, a leap stays there, and arrows fly the way the player faces.
 TEST_F(Controls, ATapWithoutADragCastsEveryFamily) {
+    using Shape = ActiveSkill::Shape;
     for (int warden = FIRST_WARDEN; warden <= LAST_WARDEN; ++warden) {
         SCOPED_TRACE(warden);
         Begin(warden);
         Dummy({0, 4});
+        const Vec2 here = Hero().Position();
+        const std::vector<ProjectileController*> earlier = Managers::Object().Projectiles.Copy();
         TapSkillButton();
         EXPECT_EQ(Hero().SoulCount(), 0);
         EXPECT_EQ(Clock::TimeScale(), 1);
+
+        const Shape shape = World::Current().FindComponent<ActiveSkill>()->GetShape();
+        if (shape == Shape::Leap) {
+            EXPECT_LT(Distance(Hero().Position(), here), 0.01f);
+        } else if (shape == Shape::Field) {
+            const PoisonFieldEffect* field = World::Current().FindComponent<PoisonFieldEffect>();
+            ASSERT_TRUE(field);
+            EXPECT_LT(Distance(field->GetNode().Position(), here), 0.01f);
+        } else if (shape == Shape::Arrows) {
+            Game.Run(0.2f);
+            const std::vector<Vec2> arrows = PlacesOfNewShots(earlier);
+            ASSERT_FALSE(arrows.empty());
+            for (const Vec2 arrow : arrows) {
+                const Vec2 flown = arrow - Hero().CenterPosition();
+                EXPECT_GT(Length(flown), 0.5f);
+                EXPECT_GT(glm::dot(Normalized(flown), Hero().PlayerDirection()), 0.99f);
+            }
+        }
     }
 }
 

@@ -116,6 +116,10 @@ PLAYTEST_COMMAND("restart", "[SETTING VALUE]...") {
     game.Restart();
 }
 
+PLAYTEST_COMMAND("crash", "") {
+    game.Crash();
+}
+
 PLAYTEST_COMMAND("allow", "TEXT") {
     game.Allow(arguments.Text());
 }
