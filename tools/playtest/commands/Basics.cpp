@@ -45,7 +45,7 @@ PLAYTEST_COMMAND("double-tap", "PATH") {
     game.DoubleTap(arguments.Word());
 }
 
-// Whatever answers one tap, the next comes a frame later: one of them lands in the frame before the answer.
+// One tap in every frame: whatever answers a tap a frame or more later, one of the taps comes just before the answer.
 PLAYTEST_COMMAND("keep-tapping", "PATH [SECONDS]") {
     const std::string path = arguments.Word();
     const float seconds = arguments.Number(Playtest::DEFAULT_PATIENCE);
