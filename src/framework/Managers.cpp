@@ -122,12 +122,15 @@ ResourceManager& Managers::Resource() {
     return TheHub().Resource;
 }
 
-// Made at its first use, which comes after the content download that may replace its template.
+// Made at its first use, which comes after the content download that may replace its template. Without the template
+// the screen is an empty one, which names its missing parts: the scene change it serves is already under way.
 LoadingManager& Managers::Loading() {
     Handle<LoadingManager>& loading = TheHub().Loading;
-    if (Node* node = loading ? nullptr : Resource().Instantiate("LoadingManager")) {
-        node->IsPersistent = true;
-        loading = &node->GetOrAdd<LoadingManager>();
+    if (!loading) {
+        Node* node = Resource().Instantiate("LoadingManager");
+        Node& screen = node ? *node : CreatePersistent("LoadingManager");
+        screen.IsPersistent = true;
+        loading = &screen.GetOrAdd<LoadingManager>();
     }
     return *loading;
 }

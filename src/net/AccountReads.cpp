@@ -174,12 +174,14 @@ constexpr TableRead READS[] = {
 
 } // namespace
 
+// A material that is used up has no row, so an answer without rows means that the player holds none. The new game's
+// materials reach the server with a new player's first writes, and a read never keeps them.
 bool ItemsApply(const Reply& reply) {
     const auto rows = reply.AsList<ItemPacket>();
-    if (rows.empty())
-        return false;
     GameManager& game = Managers::Game();
     game.ItemDictionary.clear();
+    if (rows.empty())
+        return false;
     for (const auto& [id, count] : rows) {
         const bool isCurrency = id >= Define::ID_GOLD && id <= Define::ID_EXP;
         if (isCurrency)

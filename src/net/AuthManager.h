@@ -17,14 +17,15 @@ struct AuthResult {
     bool isWebAccount = false;
 };
 
-// The three ways to sign in. The callback runs only on success: for a guest at once, else in a later frame, so it
-// must hold its screen by a Handle.
+// The three ways to sign in. One of the callbacks runs: for a guest at once and always the first, else in a later
+// frame, so they must hold their screen by a Handle.
 class AuthManager {
 public:
     using Callback = std::function<void(const AuthResult&)>;
+    using Failure = std::function<void()>;
 
-    void TryGuestLogin(const Callback& onLoginSucess);
+    void TryGuestLogin(const Callback& onLoginSucess, const Failure& onFailed = {});
     // The game-services account.
-    void TryGoogleLogin(const Callback& onLoginSucess);
-    void TryWebAccountLogin(const Callback& onLoginSucess);
+    void TryGoogleLogin(const Callback& onLoginSucess, const Failure& onFailed = {});
+    void TryWebAccountLogin(const Callback& onLoginSucess, const Failure& onFailed = {});
 };

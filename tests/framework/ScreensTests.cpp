@@ -80,6 +80,20 @@ struct Screens : testing::Test {
     static UI_Popup* Open() { return Managers::UI().ShowPopupUI<UI_Popup>("Popup"); }
     static void EnterBattle() { World::Get<SceneLoader>().SetActiveScene("GameScene"); }
 
+    // Changes from one lobby to the next, checks that the change is over, and gives every line of its log.
+    static std::vector<std::string> ChangeLobby() {
+        const LogLines lines;
+        World::Get<SceneLoader>().Load("LobbyScene");
+        RunFrame();
+        const Handle<BaseScene> first = Managers::Scene().CurrentScene();
+        Managers::Scene().LoadScene(Define::Scene::LobbyScene);
+        RunSeconds(3);
+        EXPECT_FALSE(first);
+        EXPECT_TRUE(Managers::Scene().CurrentScene());
+        EXPECT_FALSE(Managers::Scene().IsChangingScene());
+        return lines;
+    }
+
     World TheWorld;
 };
 
@@ -212,18 +226,17 @@ TEST_F(Screens, ASceneChangeLeavesLoadsAndHappensOnce) {
 
 TEST_F(Screens, ALoadingScreenWithoutItsPartsSaysSoAndTheSceneStillChanges) {
     AddTemplate("LoadingManager", "<Node/>");
-    const LogLines lines;
-    World::Get<SceneLoader>().Load("LobbyScene");
-    RunFrame();
-    const Handle<BaseScene> first = Managers::Scene().CurrentScene();
-    Managers::Scene().LoadScene(Define::Scene::LobbyScene);
-    RunSeconds(3);
-    EXPECT_FALSE(first);
-    EXPECT_TRUE(Managers::Scene().CurrentScene());
-    EXPECT_FALSE(Managers::Scene().IsChangingScene());
-    EXPECT_THAT(lines, testing::IsSupersetOf(
-                           {"LoadingManager: loadingPanel is null.", "LoadingManager: progressBar is null.",
-                            "LoadingManager: progressText is null.", "LoadingManager.Show: loadingPanel is null."}));
+    EXPECT_THAT(
+        ChangeLobby(),
+        testing::IsSupersetOf({"LoadingManager: loadingPanel is null.", "LoadingManager: progressBar is null.",
+                               "LoadingManager: progressText is null.", "LoadingManager.Show: loadingPanel is null."}));
+}
+
+TEST_F(Screens, WithoutTheLoadingScreensTemplateTheSceneStillChanges) {
+    // An asset of another kind under its key: there is no such template to make.
+    World::Get<AssetStore>().AddBytes({.key = "LoadingManager", .type = "font"}, "{}");
+    EXPECT_THAT(ChangeLobby(), testing::IsSupersetOf({"Failed to load template : LoadingManager",
+                                                      "LoadingManager.Show: loadingPanel is null."}));
 }
 
 TEST(SceneChanges, TheGameStartsInTheDownloadSceneAndEachSceneComesBehindTheLoadingScreenWithItsMusic) {

@@ -1,4 +1,5 @@
 #include "engine/Frames.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/http/Http.h"
@@ -81,6 +82,17 @@ TEST_F(ServicesTest, TheWebViewHasItsOwnPagesAndSaysWhenOneFails) {
     game.RunFrame();
     EXPECT_TRUE(Playtest::Find("PageFailed") && PageTexts().empty());
     EXPECT_THAT(errors, ElementsAre("Error: no route"));
+}
+
+TEST_F(ServicesTest, WithoutItsTemplateTheWebViewShowsNothingAndTheGameGoesOn) {
+    World::Get<AssetStore>().AddBytes({.key = "WebView", .type = "font"}, "{}");
+    game.Allow("Failed to load template : WebView");
+    Managers::WebView().ShowWebView(Settings::Current().NoticeBoardUrl);
+    Managers::WebView().CloseWebView();
+    game.Run(0.5f);
+    EXPECT_FALSE(Playtest::Find("PageFrame"));
+    EXPECT_THAT(errors,
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("Failed to load template : WebView")));
 }
 
 TEST_F(ServicesTest, TheHouseCardPaysOnlyWhenItIsWatchedToTheEnd) {

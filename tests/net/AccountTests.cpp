@@ -165,6 +165,16 @@ TEST_F(AccountTest, AnAccountChangedInAllFifteenTablesIsReadBackEqualByAFreshCli
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(AccountTest, MaterialsThatWereAllUsedUpStayUsedUpAtTheNextLaunch) {
+    NewPlayer();
+    const auto starters = Game().ItemDictionary;
+    ASSERT_EQ(starters.size(), 8u);
+    for (const auto& [id, count] : starters)
+        Game().RemovMaterialItem(id, count);
+    ExpectAccountAfterQuit();
+    EXPECT_THAT(Game().ItemDictionary, IsEmpty());
+}
+
 TEST_F(AccountTest, ChangesToAnItemBeforeTheAnswerToItsCreateReachItsRow) {
     NewPlayer();
     const std::string key = Managers::Data().EquipDataDic.Last().DataId;

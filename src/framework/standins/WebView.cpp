@@ -19,28 +19,33 @@ constexpr float TIMEOUT_SECONDS = 15;
 // By PageBlock::Kind.
 constexpr std::string_view BLOCK_TEMPLATES[] = {"WebViewHeading", "WebViewParagraph", "WebViewListItem", "WebViewLink"};
 
-Node& Instantiate(std::string_view key, Node& parent) {
-    return *Handle(Managers::Resource().Instantiate(key, &parent));
+Node* Instantiate(std::string_view key, Node& parent) {
+    return Managers::Resource().Instantiate(key, &parent);
 }
 
 } // namespace
 
-Node& WebView::View() {
+// Null without its template, which has been named in the log: then there is nothing to show a page in.
+Node* WebView::View() {
     if (!_view)
-        _view = &Instantiate("WebView", GetNode());
-    return *_view;
+        _view = Instantiate("WebView", GetNode());
+    return _view.Get();
 }
 
 void WebView::SetFrame(const Rect& frame) {
-    auto& rect = RectTransform::Of(View().Require("PageFrame"));
+    if (!View())
+        return;
+    auto& rect = RectTransform::Of(View()->Require("PageFrame"));
     rect.SetSize(frame.Size());
     rect.SetOffset({frame.Min.x, -frame.Min.y});
 }
 
 void WebView::Load(std::string url) {
+    if (!View())
+        return;
     _load = std::make_unique<Object>();
-    Extension::DestroyChilds2(View().Require("PageContent"));
-    View().Require<ScrollView>("PageScroll").SetPosition(0);
+    Extension::DestroyChilds2(View()->Require("PageContent"));
+    View()->Require<ScrollView>("PageScroll").SetPosition(0);
     ShowStatus("PageLoading");
     PageStarted.Raise(url);
 
@@ -53,8 +58,10 @@ void WebView::Load(std::string url) {
 }
 
 void WebView::Show(float fadeSeconds) {
-    auto& group = *View().Get<CanvasGroup>();
-    View().SetActive(true);
+    if (!View())
+        return;
+    auto& group = *View()->Get<CanvasGroup>();
+    View()->SetActive(true);
     group.BlocksTaps = true;
     Tween::KillAll(group);
     Tween::Fade(group, 1, fadeSeconds).SetUnscaled();
@@ -83,12 +90,14 @@ void WebView::ShowFailure(std::string_view message) {
 
 void WebView::ShowStatus(std::string_view nodeName) {
     for (const std::string_view name : {"PageLoading", "PageFailed"})
-        View().Require(name).SetActive(name == nodeName);
+        View()->Require(name).SetActive(name == nodeName);
 }
 
 void WebView::AddBlock(const PageBlock& block) {
-    Node& node = Instantiate(BLOCK_TEMPLATES[static_cast<int>(block.Is)], View().Require("PageContent"));
-    node.GetInChildren<Label>()->SetPlainText(block.Text);
-    if (auto* button = node.GetInChildren<Button>())
+    Node* node = Instantiate(BLOCK_TEMPLATES[static_cast<int>(block.Is)], View()->Require("PageContent"));
+    if (!node)
+        return;
+    node->GetInChildren<Label>()->SetPlainText(block.Text);
+    if (auto* button = node->GetInChildren<Button>())
         button->OnClick.Subscribe(this, [this, path = block.Path] { MessageReceived.Raise(path); });
 }

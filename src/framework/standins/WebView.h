@@ -23,7 +23,7 @@ public:
 
 private:
     // Made at first use, since most launches never open a page.
-    Node& View();
+    Node* View();
     void ShowPage(const std::string& url, std::string_view html);
     void ShowFailure(std::string_view message);
     void ShowStatus(std::string_view nodeName);

@@ -2,6 +2,7 @@
 
 #include "support/GameFixture.h"
 #include "ui/lobby/lobby/UI_BattlePopup.h"
+#include "ui/lobby/progression/missions/Missions.h"
 
 using Define::MissionTarget;
 
@@ -21,6 +22,32 @@ TEST_F(BattleTab, AMissionShowsItsDotFromItsGoalUntilItIsClaimed) {
     mission.Progress = 3;
     EXPECT_TRUE(RedDots::HasUnclaimedMissions());
     mission.IsRewarded = true;
+    EXPECT_FALSE(RedDots::HasUnclaimedMissions());
+}
+
+class ShippedBattleTab : public GameFixture {
+protected:
+    ShippedBattleTab() : GameFixture(Content::ShippedTables) {}
+};
+
+// The mission screen lists no weekly missions, and a count of claims pays only at the goal of a tier.
+TEST_F(ShippedBattleTab, TheMissionDotLightsOnlyForWhatTheMissionScreenOffersToClaim) {
+    const auto daily = Missions::Daily();
+    const auto isStageEnter = [](auto* row) { return row->MissionTarget == MissionTarget::StageEnter; };
+    const Data::MissionData& stageEnter = **std::find_if(daily.begin(), daily.end(), isStageEnter);
+    ASSERT_GT(stageEnter.MissionTargetValue, 1);
+    for (int start = 1; start < stageEnter.MissionTargetValue; ++start)
+        Game().AddMissionProgress(MissionTarget::StageEnter);
+    EXPECT_FALSE(RedDots::HasUnclaimedMissions());
+    Game().AddMissionProgress(MissionTarget::StageEnter);
+    EXPECT_TRUE(RedDots::HasUnclaimedMissions());
+    Missions::ClaimMission(stageEnter);
+    EXPECT_FALSE(RedDots::HasUnclaimedMissions());
+
+    MissionInfo& claims = Game().DicMission.At(MissionTarget::DailyComplete);
+    claims.Progress = Missions::BonusTiers().at(0)->MissionTargetValue;
+    EXPECT_TRUE(RedDots::HasUnclaimedMissions());
+    Missions::ClaimTier(0);
     EXPECT_FALSE(RedDots::HasUnclaimedMissions());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "framework/Managers.h"
 #include "framework/resources/ResourceManager.h"
 #include "playtest/Command.h"
@@ -42,6 +43,25 @@ PLAYTEST_COMMAND("tap", "PATH") {
 
 PLAYTEST_COMMAND("double-tap", "PATH") {
     game.DoubleTap(arguments.Word());
+}
+
+// One tap in every frame: whatever answers a tap a frame or more later, one of the taps comes just before the answer.
+PLAYTEST_COMMAND("keep-tapping", "PATH [SECONDS]") {
+    const std::string path = arguments.Word();
+    const float seconds = arguments.Number(Playtest::DEFAULT_PATIENCE);
+    const bool isGone = game.RunUntil(
+        [&] {
+            Node* node = Playtest::Find(path);
+            if (!node)
+                return true;
+            const Vec2 pixel = RectTransform::Of(*node).ScreenRect().Center();
+            Playtest::Point(InputEvent::Kind::PointerDown, pixel);
+            Playtest::Point(InputEvent::Kind::PointerUp, pixel);
+            return false;
+        },
+        seconds);
+    if (!isGone)
+        Playtest::Fail("{} is still shown after {} s of taps", path, seconds);
 }
 
 PLAYTEST_COMMAND("drag", "X1 Y1 X2 Y2 SECONDS") {

@@ -28,8 +28,9 @@ using Facts = std::map<std::string, std::string>;
 void AddFacts(Facts& facts, const std::string& pointer, const JsonValue& value) {
     if (std::any_of(std::begin(NOT_COMPARED), std::end(NOT_COMPARED), [&](auto s) { return pointer.starts_with(s); }))
         return;
-    // The evolve tab sets this from the account's level.
-    if (pointer.ends_with("/IsActivated"))
+    // The evolve tab sets this from the account's level. A character's skill follows its star, which is compared, only
+    // when its row is next bound, and the server keeps none: a sign-in works it out from the star again.
+    if (pointer.ends_with("/IsActivated") || pointer.find("/ActiveSkillData") != std::string::npos)
         return;
     if (value.IsObject())
         value.ForEachMember(

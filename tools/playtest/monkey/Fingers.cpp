@@ -11,6 +11,7 @@
 namespace {
 
 constexpr Key KEYS[] = {Key::Escape, Key::Escape, Key::Enter, Key::Backspace, Key::Left, Key::Space};
+constexpr Key EDITING_KEYS[] = {Key::Backspace, Key::Backspace, Key::Backspace, Key::Enter, Key::Left, Key::Escape};
 constexpr const char* WORDS[] = {"a",          "Moon",  "달빛",  "  ",
                                  "<size=900>", "'; --", "{0}%s", "0123456789012345678901234"};
 
@@ -26,12 +27,15 @@ std::map<std::string, std::vector<Node*>> HandlersByPath() {
 } // namespace
 
 void Fingers::Act() {
-    const float choice = _random.Value();
+    // A field that has the focus takes words and keys more often, but a player can still drag or tap anywhere: over
+    // the field may lie a dialogue that waits for a tap, and a name that was refused must be erased.
+    const bool isTyping = World::Get<Input>().TextInputArea.has_value();
+    const float choice = _random.Value() - (isTyping ? 0.25f : 0);
     const Vec2 pixel = AnyPixel();
-    if (choice < 0.3f && World::Get<Input>().TextInputArea) {
+    if (choice < -0.1f) {
         _game.Type(Pick(WORDS));
-    } else if (choice < 0.02f) {
-        _game.PressKey(Pick(KEYS));
+    } else if (choice < (isTyping ? 0.f : 0.02f)) {
+        _game.PressKey(isTyping ? Pick(EDITING_KEYS) : Pick(KEYS));
     } else if (choice < 0.1f) {
         const Vec2 end = AnyPixel();
         _game.Drag(pixel, end, _random.Range(0.02f, 0.3f));

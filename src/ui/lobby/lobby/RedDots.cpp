@@ -1,47 +1,22 @@
 #include "ui/lobby/lobby/RedDots.h"
 
-#include "data/DataManager.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
 #include "state/TimeManager.h"
 #include "ui/lobby/progression/achievements/Achievements.h"
 #include "ui/lobby/progression/attendance/Attendance.h"
+#include "ui/lobby/progression/missions/Missions.h"
 
-using Define::MissionTarget;
 using namespace std::chrono_literals;
-
-namespace {
-
-// The goal of the first mission of that target, or 1 when the table has none.
-int TargetValueOf(MissionTarget target) {
-    for (const auto& [id, row] : Managers::Data().MissionDataDic)
-        if (row.MissionTarget == target)
-            return row.MissionTargetValue;
-    return 1;
-}
-
-} // namespace
 
 // The dot lights a minute after the last reward, although the screen pays only later.
 bool RedDots::HasOfflineRewardToClaim() {
     return Managers::Time().TimeSinceLastReward() >= 1min;
 }
 
-// Any mission at its goal and not claimed, daily or weekly; and a bonus counter that has counted a claim while not
-// all of its three tiers are paid.
+// Only what the mission screen offers to claim: weekly progress is not listed there, and pays nothing.
 bool RedDots::HasUnclaimedMissions() {
-    const auto& records = Managers::Game().DicMission;
-    for (const auto& [target, record] : records) {
-        const bool isCounter = target == MissionTarget::DailyComplete || target == MissionTarget::WeeklyComplete;
-        if (!isCounter && record.Progress >= TargetValueOf(target) && !record.IsRewarded)
-            return true;
-    }
-    for (const MissionTarget counter : {MissionTarget::DailyComplete, MissionTarget::WeeklyComplete}) {
-        const MissionInfo* record = records.Find(counter);
-        if (record && record->Progress > 0 && !(record->IsRewarded && record->IsRewarded2 && record->IsRewarded3))
-            return true;
-    }
-    return false;
+    return Missions::HasAnyToClaim();
 }
 
 bool RedDots::HasUnclaimedAchievements() {

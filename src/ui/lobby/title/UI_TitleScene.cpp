@@ -59,12 +59,23 @@ void UI_TitleScene::OnStart() {
     });
 }
 
-void UI_TitleScene::BindSignIn(Buttons button, void (AuthManager::*signIn)(const AuthManager::Callback&)) {
+// One sign-in at a time, and none after one has let the player in. A provider answers in a later frame: an answer let
+// through after another account had been read would give the game that account's token over this one's state.
+void UI_TitleScene::BindSignIn(Buttons button,
+                               void (AuthManager::*signIn)(const AuthManager::Callback&, const AuthManager::Failure&)) {
     BindEvent(button, [this, signIn] {
-        (Managers::Auth().*signIn)([screen = Handle<UI_TitleScene>(this)](const AuthResult& identity) {
-            if (screen)
-                screen->OnLoginSucess(identity);
-        });
+        if (std::exchange(_isSigningIn, true))
+            return;
+        const Handle<UI_TitleScene> screen(this);
+        (Managers::Auth().*signIn)(
+            [screen](const AuthResult& identity) {
+                if (screen)
+                    screen->OnLoginSucess(identity);
+            },
+            [screen] {
+                if (screen)
+                    screen->_isSigningIn = false;
+            });
     });
 }
 
@@ -78,16 +89,18 @@ void UI_TitleScene::OnPreloadProgress(int count, int total) {
 }
 
 Task<> UI_TitleScene::OnLoginSucess(AuthResult identity) {
-    // The sign-in buttons stay up while the account is read: a sequence that ends early leaves them ready for another
-    // try, and a second press while one runs is turned away by the login itself.
+    // The sign-in buttons stay up while the account is read, and a sequence that ends early leaves them ready for
+    // another try.
     auto request = Managers::Web().OnLoginSucess(identity);
     const LoginResult result = co_await request;
     if (IsDestroyed())
         co_return;
-    if (result == LoginResult::Ready) {
-        GameRewardCount::Restore();
-        ShowStartButton();
+    if (result != LoginResult::Ready) {
+        _isSigningIn = false;
+        co_return;
     }
+    GameRewardCount::Restore();
+    ShowStartButton();
 }
 
 void UI_TitleScene::ShowStartButton() {

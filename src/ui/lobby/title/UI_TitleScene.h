@@ -16,8 +16,12 @@ private:
     NESTED_ENUM(Buttons, StartButton, GoogleLoginButton, GuestLoginButton, GooglePlayLoginButton);
     NESTED_ENUM(Texts, StartText, VersionText);
 
-    void BindSignIn(Buttons button, void (AuthManager::*signIn)(const AuthManager::Callback&));
+    void BindSignIn(Buttons button,
+                    void (AuthManager::*signIn)(const AuthManager::Callback&, const AuthManager::Failure&));
     void OnPreloadProgress(int count, int total);
     Task<> OnLoginSucess(AuthResult identity);
     void ShowStartButton();
+
+    // From a press until its sign-in has failed; for good once one has succeeded.
+    bool _isSigningIn = false;
 };
