@@ -41,7 +41,7 @@ void BouncingFlight::OnTouch(CreatureController& creature) {
     Head(Normalized(*picked), Row().BounceSpeed);
 }
 
-void SpinningFlight::Head(Vec2 direction, float speed) {
+void BouncingFlight::Head(Vec2 direction, float speed) {
     _direction = direction;
     _body.Velocity = direction * speed;
 }

@@ -22,14 +22,17 @@ private:
     int _touches = 0;
 };
 
-// Flies straight, and NumBounce times glances off a creature toward one of the nearer monsters ahead.
+// Flies straight, and NumBounce times glances off a creature toward one of the nearer monsters ahead. A glance only
+// changes the way and the speed: the shot keeps the turn it was launched with.
 class BouncingFlight : public Flight {
 public:
     using Flight::Flight;
 
+protected:
+    void Head(Vec2 direction, float speed);
+
 private:
     void OnTouch(CreatureController& creature) override;
-    virtual void Head(Vec2 direction, float speed) { FlyAlong(direction, speed); }
 
     int _touches = 0;
 };
@@ -40,7 +43,4 @@ public:
     using BouncingFlight::BouncingFlight;
 
     void Begin() override { Head(_direction, Row().ProjSpeed); }
-
-private:
-    void Head(Vec2 direction, float speed) override;
 };

@@ -202,6 +202,19 @@ TEST_F(Skills, AShotFromItsPoolIsTurnedOnlyByAFlightThatFacesItsWay) {
     }
 }
 
+// A bolt that glances off a monster changes its way but keeps the turn it was launched with.
+TEST_F(Skills, ABounceTurnsTheWayOfABoltButNotTheBolt) {
+    AddDummy({5, 0.6f});
+    SkillBase& bolt =
+        Learn(Type::EnergyBolt, 1, {.CoolTime = 99, .DamageMultiplier = 1, .NumBounce = 1, .BounceSpeed = 10});
+    bolt.GenerateProjectile(&Hero(), "EnergyBoltProjectile", Vec2(0), {1, 0});
+    ProjectileController& shot = *Managers::Object().Projectiles.Copy().at(0);
+    RunSeconds(0.6f);
+    ASSERT_EQ(Blows.size(), 1);
+    EXPECT_GT(shot.Position().y, 0.2f);
+    EXPECT_NEAR(shot.GetNode().Rotation(), -90, 0.01);
+}
+
 TEST_F(Skills, AnActiveFieldIsPlacedAtOnceAndTheDashSwordHitsWithItsRow) {
     AddDummy({10, 5});
     AddDummy({-10, 0});
