@@ -107,8 +107,8 @@ void PlayerController::InitCreatureStat(bool isFullHp) {
     const EquipmentBonus equipment = Managers::Game().GetCurrentChracterStat();
     ContinueData& stats = Stats();
     stats.PlayerDataId = DataId;
-    stats.MaxHp = static_cast<float>(character->MaxHp + equipment.Hp);
-    stats.Atk = static_cast<float>(character->Atk + equipment.Attack);
+    stats.MaxHp = static_cast<float>(AddCount(character->MaxHp, equipment.Hp));
+    stats.Atk = static_cast<float>(AddCount(character->Atk, equipment.Attack));
     stats.MoveSpeed = CreatureData->MoveSpeed * CreatureData->MoveSpeedRate;
     ApplyRates();
     if (isFullHp)
