@@ -12,6 +12,7 @@
 #include "net/TableWrites.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "state/AchievementManager.h"
 #include "state/GameManager.h"
 #include "state/GameUserUuid.h"
 #include "state/TimeManager.h"
@@ -53,6 +54,14 @@ void LogAccepted(const UserPacket& account, bool isWebAccount) {
     Log::Info("gameUserUuid: {}", account.gameUserUuid);
     if (account.userName.empty())
         Log::Info("User name is null or empty.");
+}
+
+// An account without a player plays the new game. The days kept on this device are another player's: the first day
+// check would count them on into its achievements, and one made on the title before the sign-in already has.
+void StartWithoutPlayer() {
+    Managers::Achievement().Init();
+    Managers::Time().StartNewAccount();
+    Managers::Game().SaveGame();
 }
 
 // The hub gets the token only when the whole account is in the game state. Until then nothing that runs meanwhile,
@@ -106,6 +115,7 @@ Task<LoginResult> LogIn(AuthResult auth) {
         Log::Info("Login failed with message: {}", account->errorMessage);
         Managers::SetJwt(account->jwt);
         Managers::Game().UserName.clear();
+        StartWithoutPlayer();
         co_return LoginResult::Ready;
     }
     LogAccepted(*account, auth.isWebAccount);
@@ -113,6 +123,7 @@ Task<LoginResult> LogIn(AuthResult auth) {
         if (!account->gameUserUuid.empty())
             Managers::Game().GameUserUuid = GameUserUuid::FromServer(account->gameUserUuid);
         KeepToken(account->jwt);
+        StartWithoutPlayer();
         co_return LoginResult::Ready;
     }
     const auto loading = LoadPlayer(*account);

@@ -227,7 +227,13 @@ TEST_F(Creatures, TargetQueriesPadAndCountTheDyingUntilTheyAreGone) {
     EXPECT_THAT(Objects().GetFindMonstersInFanShape({0, 0}, {1, 0}, 6, 240), ElementsAre(near));
 
     // Struck while it shrinks, it neither bleeds nor dies again.
-    dying->OnDamaged(&Player(), &SkillOf(1));
+    const float hp = dying->Hp();
+    SkillBase& skill = SkillOf(1);
+    dying->OnDamaged(&Player(), &skill);
+    EXPECT_EQ(dying->Hp(), hp);
+    EXPECT_EQ(skill.TotalDamage, 0);
+    EXPECT_EQ(World::Current().FindNode("DamageFont"), nullptr);
+    EXPECT_EQ(World::Current().FindNode("CriticalDamageFont"), nullptr);
     EXPECT_EQ(Player().KillCount(), 1);
     RunSeconds(0.3f);
     EXPECT_THAT(Objects().GetNearestMonsters(5), ElementsAre(near, tied, far, far, far));

@@ -19,8 +19,8 @@ std::unique_ptr<Flight> Flight::Create(Define::SkillType type, const Launch& lau
     using Type = Define::SkillType;
     // clang-format off
     switch (type) {
-    case Type::EnergyBolt:
-    case Type::Shuriken:             return std::make_unique<BouncingFlight>(launch);
+    case Type::EnergyBolt:           return std::make_unique<BouncingFlight>(launch);
+    case Type::Shuriken:             return std::make_unique<SpinningFlight>(launch);
     case Type::IcicleArrow:
     case Type::MonsterSkill_01:
     case Type::SpinShot:

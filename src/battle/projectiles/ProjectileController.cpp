@@ -28,7 +28,6 @@ void ProjectileController::SetInfo(CreatureController* owner, Vec2 position, Vec
     _remnant->Level = skill.Level;
     _remnant->SkillData = skill.SkillData;
     _remnant->Owner = skill.Owner;
-    GetNode().LocalRotation = 0;
     GetNode().LocalScale = Vec2(skill.SkillData.ScaleMultiplier);
     skill.ShowForm(GetNode());
     _flight = Flight::Create(_skillType, {*this, owner, position, direction, target});

@@ -48,7 +48,7 @@ void HomingFlight::Begin() {
     if (found.empty())
         return Finish();
     _prey = found.front().Get();
-    // Whichever way the object points, which for one back from its pool is where its last flight left it.
+    // Whichever way the object points: up when it is new, and where its last flight left it when back from its pool.
     FlyAlong(Direction(_node.Rotation() + 90), Row().ProjSpeed);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/ObjectManager.h"
 #include "battle/creatures/MonsterController.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Node.h"
 #include "framework/Managers.h"
 
@@ -37,5 +38,10 @@ void BouncingFlight::OnTouch(CreatureController& creature) {
     const auto picked = offsets.begin() + Random::Range(0, static_cast<int>(offsets.size() + 1) / 2);
     std::nth_element(offsets.begin(), picked, offsets.end(),
                      [](Vec2 a, Vec2 b) { return LengthSquared(a) < LengthSquared(b); });
-    FlyAlong(Normalized(*picked), Row().BounceSpeed);
+    Head(Normalized(*picked), Row().BounceSpeed);
+}
+
+void SpinningFlight::Head(Vec2 direction, float speed) {
+    _direction = direction;
+    _body.Velocity = direction * speed;
 }

@@ -29,6 +29,18 @@ public:
 
 private:
     void OnTouch(CreatureController& creature) override;
+    virtual void Head(Vec2 direction, float speed) { FlyAlong(direction, speed); }
 
     int _touches = 0;
+};
+
+// Bounces as well, but it spins, so it is never turned to face its way: one back from its pool keeps the turn it had.
+class SpinningFlight : public BouncingFlight {
+public:
+    using BouncingFlight::BouncingFlight;
+
+    void Begin() override { Head(_direction, Row().ProjSpeed); }
+
+private:
+    void Head(Vec2 direction, float speed) override;
 };

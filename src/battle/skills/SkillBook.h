@@ -65,6 +65,8 @@ public:
     static bool CanLearnSkill(const Data::SupportSkillData& skill) { return !skill.IsPurchased; }
     // The support skills taken from level-up cards fill six slots; a level-up deals supports only while one is free.
     bool HasFreeSupportSlot() const;
+    // A healing is used at once and holds no slot; any other support skill from a level-up card holds one.
+    static bool HoldsSlot(const Data::SupportSkillData& skill);
     // Whether a level-up card may give it now: a slot is free and none holds it already.
     bool MayTakeSupportSkill(const Data::SupportSkillData& skill) const;
     static std::vector<SupportOffer> RecommendSupportHealingSkill();

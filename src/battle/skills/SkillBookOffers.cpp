@@ -82,9 +82,12 @@ bool SkillBook::HasFreeSupportSlot() const {
     return std::ranges::count_if(SupportSkills, &Data::SupportSkillData::IsLocked) < Define::MAX_SKILL_COUNT;
 }
 
-// A healing is used at once and takes no slot.
+bool SkillBook::HoldsSlot(const Data::SupportSkillData& skill) {
+    return skill.SupportSkillName != Define::SupportSkillName::Healing;
+}
+
 bool SkillBook::MayTakeSupportSkill(const Data::SupportSkillData& skill) const {
-    if (skill.SupportSkillName == Define::SupportSkillName::Healing)
+    if (!HoldsSlot(skill))
         return true;
     const auto isInSlot = [&skill](const Data::SupportSkillData& owned) {
         return owned.IsLocked && owned.DataId == skill.DataId;

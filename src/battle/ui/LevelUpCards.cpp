@@ -90,8 +90,10 @@ void UI_SkillSupportCardItem::OnClickBuy() {
     SkillBook& book = *Hero().Skills;
     if (!book.MayTakeSupportSkill(Support()))
         return;
-    // A locked offer of the soul shop may be dealt here. Once taken it is no offer, and a lock would bring it back.
-    std::erase(book.LockedSupportSkills, _supportSkilllData);
+    // A locked offer of the soul shop may be dealt here. Once it holds a slot it is no offer, and a lock would bring it
+    // back. A healing holds none and may be dealt again, so it keeps its lock.
+    if (SkillBook::HoldsSlot(Support()))
+        std::erase(book.LockedSupportSkills, _supportSkilllData);
     _supportSkilllData->IsLocked = true;
     book.AddSupportSkill(*_supportSkilllData);
 }

@@ -4,6 +4,8 @@
 #include "battle/skills/SkillFixture.h"
 #include "engine/core/Clock.h"
 
+#include <tuple>
+
 namespace {
 
 using Type = Define::SkillType;
@@ -62,6 +64,8 @@ const Cast CASTS[] = {
     // A photon sets off the way its object points, up when it is new, so it has to turn round.
     {Type::PhotonStrike, 1, {}, {{2, -10}, {14, 0}}, {{1.18}, {}}},
     {Type::PhotonStrike, 6, {.ProjectileSpacing = 1, .NumProjectiles = 2}, {{2, -10}}, {{1.18, 2.18}}},
+    // The second comes back from the pool still pointing at the dummy, and goes straight there.
+    {Type::PhotonStrike, 6, {.ProjectileSpacing = 1.5, .NumProjectiles = 2}, {{2, -10}}, {{1.18, 2.42}}},
     {Type::StormBlade, 1, {.Duration = 0.6, .AttackInterval = 0.2},
      {{0, 6}, {4.24, 4.24}, {4.24, -4.24}, {-6, 0}, {0, -6}}, {{0.44}, {0.44}, {0.64}, {0.84}, {1.64}}},
     {Type::StormBlade, 6, {.Duration = 0.6, .NumProjectiles = 2, .AngleBetweenProj = 4, .AttackInterval = 0.2},
@@ -179,6 +183,23 @@ TEST_F(Skills, APhotonEndsAfterThreeSecondsEvenWhenItsPreyHasGone) {
     EXPECT_EQ(ShotsInFlight(), 1);
     RunSeconds(0.2f);
     EXPECT_EQ(ShotsInFlight(), 0);
+}
+
+// Only a flight that faces its way turns a shot, so one back from its pool may keep the turn its last flight gave it.
+TEST_F(Skills, AShotFromItsPoolIsTurnedOnlyByAFlightThatFacesItsWay) {
+    for (const auto& [type, key, rotation] :
+         {std::tuple(Type::Shuriken, "ShurikenProjectile", 40.f), std::tuple(Type::WindCutter, "WindCutter", 40.f),
+          std::tuple(Type::IcicleArrow, "IcicleArrowProjectile", -90.f)}) {
+        SkillBase& skill = Learn(type, 1, {.CoolTime = 99});
+        skill.GenerateProjectile(&Hero(), key, Vec2(0), {1, 0});
+        ProjectileController& shot = *Managers::Object().Projectiles.Copy().at(0);
+        shot.DestroyProjectile();
+        shot.GetNode().SetRotation(40);
+        skill.GenerateProjectile(&Hero(), key, Vec2(0), {1, 0});
+        ASSERT_EQ(Managers::Object().Projectiles.Copy().at(0), &shot);
+        EXPECT_NEAR(shot.GetNode().Rotation(), rotation, 0.01) << key;
+        shot.DestroyProjectile();
+    }
 }
 
 TEST_F(Skills, AnActiveFieldIsPlacedAtOnceAndTheDashSwordHitsWithItsRow) {

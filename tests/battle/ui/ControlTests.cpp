@@ -269,7 +269,8 @@ TEST_F(Controls, ALowerHandsCardFollowsTheRulesOfTheRunAsItIsWhenTaken) {
     }
 }
 
-// Were it still locked, every draw would offer it again, and every level-up card of it would add it once more.
+// A support that holds a slot: were it still locked, every draw would offer it again, and every level-up card of it
+// would add it once more.
 TEST_F(Controls, ALockedOfferTakenFromALevelUpCardLeavesTheLocks) {
     Begin();
     SkillBook& book = *Hero().Skills;
@@ -277,7 +278,10 @@ TEST_F(Controls, ALockedOfferTakenFromALevelUpCardLeavesTheLocks) {
     Node& hand = Game.WaitFor("SkillCardSelectListObject");
     Extension::DestroyChilds(hand);
     Game.RunFrame();
-    const SupportOffer offer = Managers::Game().ContinueInfo.SoulShopList.front();
+    const std::vector<SupportOffer>& shop = Managers::Game().ContinueInfo.SoulShopList;
+    const auto slotted = std::ranges::find_if(shop, [](const SupportOffer& row) { return SkillBook::HoldsSlot(*row); });
+    ASSERT_NE(slotted, shop.end());
+    const SupportOffer offer = *slotted;
     offer->IsLocked = true;
     book.LockedSupportSkills = {offer};
     Managers::UI().MakeSubItem<UI_SkillSupportCardItem>(hand, {}, false)->SetInfo(offer);
@@ -286,6 +290,44 @@ TEST_F(Controls, ALockedOfferTakenFromALevelUpCardLeavesTheLocks) {
     EXPECT_TRUE(book.LockedSupportSkills.empty());
     for (const SupportOffer& next : book.RecommendSupportkills())
         EXPECT_NE(next->DataId, offer->DataId);
+}
+
+// A healing holds no slot and may be dealt again, so its lock in the soul shop outlasts a level-up card of it.
+TEST_F(Controls, ALockedHealingTakenFromALevelUpCardKeepsItsLock) {
+    constexpr int FIRST_AID_II = 300072;
+    Begin();
+    BattleStaging::FillSlots();
+    for (const SkillBase* skill : Hero().Skills->ActivatedSkills())
+        BattleStaging::Learn(skill->SkillType, Define::MAX_SKILL_LEVEL);
+    const std::vector<SupportOffer> healings = SkillBook::RecommendSupportHealingSkill();
+    const auto firstAid =
+        std::ranges::find(healings, FIRST_AID_II, [](const SupportOffer& row) { return row->DataId; });
+    ASSERT_NE(firstAid, healings.end());
+    std::vector<SupportOffer>& shop = Managers::Game().ContinueInfo.SoulShopList;
+    std::erase(shop, *firstAid);
+    shop.insert(shop.begin(), *firstAid);
+    shop.resize(4);
+    Game.Execute("tap SoulShopLeadButton\n"
+                 "tap UI_SupportCardItem[0]/LockToggle\n"
+                 "# The shop has grown to its size before its close button is tapped.\n"
+                 "run 0.5\n"
+                 "tap SoulShopCloseButton\n"
+                 "gone SoulShopObject\n"
+                 "player exp 40\n"
+                 "wait UI_SkillSelectPopup");
+
+    // All six skills are at their last level and all six slots are full: the hand is the healings, in table order.
+    const std::string card = fmt::format("SkillCardSelectListObject/*[{}]", firstAid - healings.begin());
+    ASSERT_EQ(Game.WaitFor(card).Get<UI_SkillSupportCardItem>()->Support().DataId, FIRST_AID_II);
+    Game.Tap(card);
+    Game.Execute("gone UI_SkillSelectPopup\n"
+                 "player souls 400\n"
+                 "tap SoulShopButton\n"
+                 "tap CardListResetButton\n"
+                 "expect SoulBalanceText 0\n"
+                 "wait UI_SupportCardItem[0]/LockToggle/On 0\n"
+                 "gone UI_SupportCardItem[0]/SoldOutObject 0");
+    EXPECT_EQ(Managers::Game().ContinueInfo.SoulShopList.front()->DataId, FIRST_AID_II);
 }
 
 // After the last wave the timer runs below zero until the boss comes.

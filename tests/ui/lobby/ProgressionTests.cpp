@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/http/Http.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/ui/UI_EventHandler.h"
 #include "playtest/Playtest.h"
@@ -104,6 +105,28 @@ TEST(Rewards, AClaimOutlivesAGameKilledBeforeItsPanelCloses) {
     Playtest game(options);
     game.Execute(
         fmt::format("sign-in\nstate /Dia {}\ntap AttendanceCheckButton\nwait Day1/ClearRewardCompleteObject", dia));
+}
+
+// Each milestone of the attendance board, its cell and its caption, stands apart from the others, and the words of the
+// board fit, in every language.
+TEST(Attendance, TheMilestonesStandApartInEveryLanguage) {
+    Playtest game;
+    game.Execute("new-player Aria\ncleared 1");
+    for (const char* language : {"Korean", "English", "Japanese", "SimplifiedChinese", "TraditionalChinese", "French",
+                                 "Spanish", "Vietnamese", "Indonesian", "Thai"}) {
+        game.Execute(fmt::format("restart language {}\nsign-in\ntap AttendanceCheckButton\nrun 0.5\nfits", language));
+        std::vector<std::array<Rect, 2>> milestones;
+        for (const char* place : {"First", "Second", "Third"}) {
+            Node& cell = *Playtest::Find(fmt::format("MilestoneTrack/{}ClearRewardButton", place));
+            milestones.push_back(
+                {{RectTransform::Of(cell).ScreenRect(), RectTransform::Of(cell.Require("CaptionText")).ScreenRect()}});
+        }
+        for (size_t i = 0; i < milestones.size(); ++i)
+            for (size_t j = i + 1; j < milestones.size(); ++j)
+                for (const Rect& one : milestones[i])
+                    for (const Rect& other : milestones[j])
+                        EXPECT_FALSE(one.Overlaps(other)) << language << ": milestones " << i << " and " << j;
+    }
 }
 
 TEST(Ranking, AnAnswerForAnotherBoardLeavesTheOwnRankAlone) {

@@ -2,6 +2,7 @@
 
 #include "support/GameFixture.h"
 #include "ui/lobby/lobby/UI_BattlePopup.h"
+#include "ui/lobby/progression/attendance/Attendance.h"
 #include "ui/lobby/progression/missions/Missions.h"
 
 using Define::MissionTarget;
@@ -69,6 +70,14 @@ TEST_F(BattleTab, AttendanceCountsOnlyDaysThatHaveComeAndAreOnTheBoard) {
     Game().AttendanceReceived[2] = true;
     Time().SetAttendanceDay(34);
     EXPECT_FALSE(RedDots::HasUnclaimedAttendance());
+
+    // The days past the board and between the milestones have no reward to claim, and their flags stay unset.
+    Game().AttendanceReceived.fill(false);
+    std::fill_n(Game().AttendanceReceived.begin(), Attendance::BOARD_DAYS, true);
+    Time().SetAttendanceDay(14);
+    EXPECT_FALSE(RedDots::HasUnclaimedAttendance());
+    Time().SetAttendanceDay(15);
+    EXPECT_TRUE(RedDots::HasUnclaimedAttendance());
 }
 
 TEST_F(BattleTab, TheScoreDropsRemainders) {

@@ -48,7 +48,11 @@ bool UI_CharacterSelectPopup::Init() {
     BindText<Texts>();
     BindImage<Images>();
     BindObject<Account>();
-    BindEvent(Buttons::EnhanceButton, [this] { OnClickView(View::Levels); });
+    // The button clicks, and so does the toggle that it turns on.
+    BindEvent(Buttons::EnhanceButton, [this] {
+        Managers::Sound().PlayButtonClick();
+        OnClickView(View::Levels);
+    });
     BindEvent(
         Toggles::EnhanceToggle, [this] { OnClickView(View::Levels); }, Press::Still);
     BindEvent(
@@ -89,6 +93,7 @@ void UI_CharacterSelectPopup::SortCharacters() {
 void UI_CharacterSelectPopup::SetInfo() {
     const auto current = Managers::Game().CurrentCharacter();
     ShowSelectCharacterInfo(current ? current : Managers::Game().Characters.at(0));
+    _offersPanels = false;
     _showsTableStats = true;
     Refresh();
 }
@@ -96,6 +101,7 @@ void UI_CharacterSelectPopup::SetInfo() {
 void UI_CharacterSelectPopup::ShowSelectCharacterInfo(std::shared_ptr<Character> character) {
     _shown = std::move(character);
     _showsEquip = _shown->isActivityCharacter && !_shown->isCurrentCharacter;
+    _offersPanels = true;
     _showsTableStats = false;
     Get<Animator>(Objects::Portrait).Play("Enter");
     Refresh();
@@ -129,7 +135,7 @@ void UI_CharacterSelectPopup::ShowView() {
     const bool isUnlocked = _shown->isActivityCharacter;
     GetObject(Objects::CharacterRosterObject).SetActive(isRoster);
     GetObject(Buttons::BuyCharacterButton).SetActive(isRoster && !isUnlocked);
-    GetObject(Buttons::EnhanceButton).SetActive(isRoster && isUnlocked);
+    GetObject(Buttons::EnhanceButton).SetActive(isRoster && isUnlocked && _offersPanels);
     GetObject(Buttons::EquipButton).SetActive(isRoster && _showsEquip);
 
     GetObject(Objects::CharacterEnhancePanelObject).SetActive(!isRoster);

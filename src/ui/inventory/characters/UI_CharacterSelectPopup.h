@@ -55,6 +55,8 @@ private:
     bool _showsTableStats = false;
     // Set by a tap on a cell, and by the way back from the panels; making a character current leaves it.
     bool _showsEquip = false;
+    // The way into the panels is hidden as the page opens, until a cell is tapped.
+    bool _offersPanels = false;
     std::vector<UI_CharacterItem*> _cells;
     View _view = View::Roster;
 };

@@ -1,7 +1,6 @@
 #include "ui/inventory/equipment/UI_MergeResultPopup.h"
 
 #include "data/EquipmentUIColors.h"
-#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -29,15 +28,19 @@ bool UI_MergeResultPopup::Init() {
     BindButton<Buttons>();
     BindText<Texts>();
     BindEvent(Buttons::BackgroundButton, &UI_MergeResultPopup::OnClickBackgroundButton, Press::Still);
-    // The clip's events are named for the sounds that they play.
-    Get<Animator>(Objects::ContentObject).OnEvent.Subscribe(this, [](std::string_view sound) {
-        Managers::Sound().Play(Define::Sound::Effect, std::string(sound));
-    });
     return true;
+}
+
+void UI_MergeResultPopup::OnShow() {
+    UI_Popup::OnShow();
+    // Made with the lobby and hidden at once, it has nothing to sound for before its first merge.
+    if (_hasResult)
+        Managers::Sound().Play(Define::Sound::Effect, "Result_CommonMerge");
 }
 
 void UI_MergeResultPopup::SetInfo(const MergeSlots& used, const Equipment& after, std::function<void()> closeAction) {
     _closeAction = std::move(closeAction);
+    _hasResult = true;
     Get<EquipmentFrame>(Objects::BaseEquipment).Show(*used.Base->EquipmentData);
     Get<EquipmentFrame>(Objects::FirstCostEquipment).Show(*used.Costs[0]->EquipmentData);
     GetObject(Objects::SecondCostEquipment).SetActive(used.Costs[1] != nullptr);

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-// The lobby's panel for one finished merge: the ingredients fly together, and the new item bursts out of them.
-// A tap closes it at any time.
+// The lobby's panel for one finished merge: the ingredients fly together, and the new item bursts out of them. It
+// sounds as it opens, and a tap closes it at any time.
 class UI_MergeResultPopup : public UI_Popup {
 public:
     // Shows the lobby's panel, if there is one, and runs the action when it is closed.
@@ -21,7 +21,9 @@ private:
     NESTED_ENUM(Buttons, BackgroundButton);
     NESTED_ENUM(Texts, EquipmentNameValueText, EquipmentGradeValueText);
 
+    void OnShow() override;
     void OnClickBackgroundButton();
 
     std::function<void()> _closeAction;
+    bool _hasResult = false;
 };

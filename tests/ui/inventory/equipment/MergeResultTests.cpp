@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/widgets/Label.h"
 #include "framework/ui/UIManager.h"
 #include "support/GameFixture.h"
@@ -6,6 +7,7 @@
 #include "ui/inventory/equipment/UI_MergeResultPopup.h"
 
 using Define::EquipmentGrade;
+using testing::ElementsAre;
 
 namespace {
 
@@ -30,6 +32,24 @@ TEST_F(MergeResultTest, AStarredResultShowsNoSkillLineLeftFromTheResultBefore) {
     // A starred grade gains no skill of its own: the line goes, rather than telling of the last merge's skill.
     popup.SetInfo(used, *Game().AddEquipment("N00304"), {});
     EXPECT_FALSE(skillLine.IsActive());
+}
+
+// It sounds as it opens, so that a result put away at once has been heard too. Made hidden with the lobby, before any
+// merge, it is silent.
+TEST_F(MergeResultTest, SoundsAsItOpensWithAResult) {
+    std::vector<std::string> heard;
+    World::Get<Audio>().Played.Subscribe(nullptr, [&](const AudioClip& clip) { heard.push_back(clip.Key); });
+    auto& popup = *Managers::UI().ShowPopupUI<UI_MergeResultPopup>();
+    popup.GetNode().SetActive(false);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    const MergeSlots used{.Base = Game().AddEquipment("N00301"), .Costs = {Game().AddEquipment("N00301")}};
+    popup.SetInfo(used, *Game().AddEquipment("N00302"), {});
+    popup.GetNode().SetActive(true);
+    RunSeconds(0.2f);
+    popup.GetNode().SetActive(false);
+    RunSeconds(1);
+    EXPECT_THAT(heard, ElementsAre("Result_CommonMerge"));
 }
 
 } // namespace
