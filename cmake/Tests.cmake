@@ -49,4 +49,6 @@ if(DUSKRING_SANITIZE)
         add_test(NAME sanitized/fuzz-${target} COMMAND fuzz ${target} ${cases} 1)
         set_tests_properties(sanitized/fuzz-${target} PROPERTIES LABELS sanitized)
     endforeach()
+    # Counts at the ends of their range, on which any arithmetic that wraps stops the game here.
+    set_tests_properties(scenarios/account/counts-at-limits.play PROPERTIES LABELS sanitized)
 endif()

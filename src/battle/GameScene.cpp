@@ -20,6 +20,7 @@
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 REGISTER_COMPONENT(GameScene);
 
@@ -85,7 +86,7 @@ void GameScene::Init() {
 void GameScene::WaveEnd() {
     OnWaveEnd.Raise();
     GameManager& game = Managers::Game();
-    if (game.BattleWaveIndex() + 1 < std::ssize(game.BattleStage().WaveArray)) {
+    if (AddCount(game.BattleWaveIndex(), 1) < std::ssize(game.BattleStage().WaveArray)) {
         ++game.BattleWaveIndex();
         BeginWave();
         if (game.ContinueInfo.WaveIndex == 1 && game.CurrentStageData().StageIndex == 1)

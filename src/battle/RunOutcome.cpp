@@ -3,6 +3,7 @@
 #include "battle/creatures/PlayerController.h"
 #include "engine/core/Log.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "state/SignedIn.h"
 
 using namespace Define;
@@ -100,7 +101,7 @@ Payout RunOutcome::SettleLoss() {
     if (game.StageBattleType == StageType::Main) {
         const int stage = game.CurrentStage.StageIndex;
         const int wave = game.BattleWaveIndex();
-        payout.Gold = stage + game.Player->KillCount() / KILLS_PER_CONSOLATION_GOLD;
+        payout.Gold = AddCount(stage, game.Player->KillCount() / KILLS_PER_CONSOLATION_GOLD);
         payout.Listed = {{ID_RANDOM_SCROLL, 1}, {ID_GOLD, payout.Gold}, {ID_EXP, 1}};
         Grant(payout.Listed);
 

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "state/SignedIn.h"
 #include "state/TimeManager.h"
 
@@ -91,7 +92,7 @@ std::vector<Data::AchievementData*> AchievementManager::GetProceedingAchievment(
 }
 
 Data::AchievementData* AchievementManager::GetNextAchievment(int dataId) {
-    auto* next = FindRow(dataId + 1);
+    auto* next = FindRow(AddCount(dataId, 1));
     return next && !next->IsRewarded ? next : nullptr;
 }
 

@@ -70,7 +70,7 @@ Task<> GameManager::SetNextStage() {
     GameRewardCount = AddCount(GameRewardCount, 1);
     ::GameRewardCount::Store();
     if (StageBattleType == StageType::Main) {
-        if (const auto* next = Managers::Data().StageDic.Find(CurrentStage.StageIndex + 1))
+        if (const auto* next = Managers::Data().StageDic.Find(AddCount(CurrentStage.StageIndex, 1)))
             CurrentStage = *next;
         AddUserTotalExp(CurrentStage.ClearReward_Exp);
         Managers::Achievement().Check(MissionTarget::StageClear);

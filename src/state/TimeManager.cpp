@@ -177,7 +177,7 @@ int TimeManager::PointsDue() const {
 
 void TimeManager::CalcOfflineStamina() {
     const int stamina = Managers::Game().Stamina();
-    if (const int points = std::min(PointsDue(), std::max(MAX_STAMINA - stamina, 0)); points > 0)
+    if (const int points = std::min(PointsDue(), ToCount(int64_t{MAX_STAMINA} - stamina)); points > 0)
         RechargeStamina(points);
     SetStaminaTime(static_cast<float>(std::max(RECHARGE_INTERVAL - TimeSinceLastStamina(), 0s).count()));
 }

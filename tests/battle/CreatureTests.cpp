@@ -189,6 +189,16 @@ TEST_F(Creatures, ElitesAndBossesSurviveABombAndPayMore) {
     EXPECT_THAT(drops, testing::UnorderedElementsAre(Define::ObjectType::Potion, Define::ObjectType::DropBox));
 }
 
+// A resumed run has its counts from the save, which may hold any number.
+TEST_F(Creatures, ARunResumedWithItsCountsAtTheTopKeepsThemThere) {
+    Enter();
+    Player().Stats().KillCount = Player().Stats().SkillRefreshCount = INT32_MAX;
+    SpawnAt<EliteController>({15, 0}, ELITE).OnDead();
+    SpawnAt<BossController>({-15, 0}, BOSS).OnDead();
+    EXPECT_EQ(Player().KillCount(), INT32_MAX);
+    EXPECT_EQ(Player().Stats().SkillRefreshCount, INT32_MAX);
+}
+
 TEST_F(Creatures, TheDropsAreFoundOverAnyArea) {
     Enter();
     SpawnDrop({.DataId = Define::ID_POTION + 1}, {0, -3});

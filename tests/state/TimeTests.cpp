@@ -40,9 +40,11 @@ TEST_F(TimeTest, OneLoopRechargesStaminaAndNoticesTheNewDay) {
 TEST_F(TimeTest, StaminaCatchesUpOnTheTimeAway) {
     const struct {
         int MinutesAway, Before, After, Countdown;
-    } cases[] = {{23, 10, 14, 300}, {23, 48, 50, 300}, {3, 10, 10, 120}, {23, 70, 70, 0}, {-600, 10, 10, 300}};
+    } cases[] = {{23, 10, 14, 300}, {23, 48, 50, 300},   {3, 10, 10, 120},
+                 {23, 70, 70, 0},   {-600, 10, 10, 300}, {23, INT32_MIN, 0, 300}};
     for (const auto& test : cases) {
-        Game().SetStamina(test.Before);
+        // As a save file may hold it.
+        static_cast<GameData&>(Game()).Stamina = test.Before;
         Time().SetLastGeneratedStaminaTime(WallClock::Now());
         WallClock::Advance(test.MinutesAway * MINUTE);
         Time().CalcOfflineStamina();

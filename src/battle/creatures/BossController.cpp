@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 REGISTER_COMPONENT(BossController);
 
@@ -27,7 +28,7 @@ void BossController::OnSpawned() {
 void BossController::Reward() {
     MonsterController::Reward();
     GameManager& game = Managers::Game();
-    game.Player->SetKillCount(game.Player->KillCount() + 1);
+    game.Player->SetKillCount(AddCount(game.Player->KillCount(), 1));
     game.AddLifetimeCount(Define::MissionTarget::BossKill);
     game.AddMissionProgress(Define::MissionTarget::BossKill);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 REGISTER_COMPONENT(EliteController);
 
@@ -39,7 +40,8 @@ bool EliteController::Init() {
 void EliteController::Reward() {
     MonsterController::Reward();
     GameManager& game = Managers::Game();
-    ++game.Player->Stats().SkillRefreshCount;
+    int& refreshes = game.Player->Stats().SkillRefreshCount;
+    refreshes = AddCount(refreshes, 1);
     game.Player->Skills->OnEliteDeadBonus();
     game.AddMissionProgress(Define::MissionTarget::EliteMonsterKill);
     game.AddLifetimeCount(Define::MissionTarget::EliteMonsterKill);

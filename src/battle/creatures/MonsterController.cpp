@@ -19,6 +19,7 @@
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 REGISTER_COMPONENT(MonsterController);
 
@@ -150,7 +151,7 @@ void MonsterController::OnSpawned() {
 
 void MonsterController::Reward() {
     GameManager& game = Managers::Game();
-    game.Player->SetKillCount(game.Player->KillCount() + 1);
+    game.Player->SetKillCount(AddCount(game.Player->KillCount(), 1));
     game.AddLifetimeCount(Define::MissionTarget::MonsterKill);
     game.AddMissionProgress(Define::MissionTarget::MonsterKill);
 

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void PlayerController::SetExp(float exp) {
     ContinueData& stats = Stats();
     stats.Exp = exp;
     int level = stats.Level;
-    while (Managers::Data().LevelDataDic.Contains(level + 1) && exp >= ExpToComplete(level))
+    while (Managers::Data().LevelDataDic.Contains(AddCount(level, 1)) && exp >= ExpToComplete(level))
         ++level;
     if (level != stats.Level) {
         stats.Level = level;
@@ -72,7 +73,7 @@ void PlayerController::SetExp(float exp) {
 }
 
 float PlayerController::ExpRatio() const {
-    const float start = ExpToComplete(Level() - 1);
+    const float start = ExpToComplete(AddCount(Level(), -1));
     const float end = ExpToComplete(Level());
     return end > start ? Clamp01((Exp() - start) / (end - start)) : 0;
 }
@@ -106,8 +107,8 @@ void PlayerController::InitCreatureStat(bool isFullHp) {
     const EquipmentBonus equipment = Managers::Game().GetCurrentChracterStat();
     ContinueData& stats = Stats();
     stats.PlayerDataId = DataId;
-    stats.MaxHp = static_cast<float>(character->MaxHp + equipment.Hp);
-    stats.Atk = static_cast<float>(character->Atk + equipment.Attack);
+    stats.MaxHp = static_cast<float>(AddCount(character->MaxHp, equipment.Hp));
+    stats.Atk = static_cast<float>(AddCount(character->Atk, equipment.Attack));
     stats.MoveSpeed = CreatureData->MoveSpeed * CreatureData->MoveSpeedRate;
     ApplyRates();
     if (isFullHp)

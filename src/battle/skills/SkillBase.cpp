@@ -9,6 +9,7 @@
 #include "battle/skills/Targets.h"
 #include "data/DataManager.h"
 #include "engine/scene/World.h"
+#include "state/Saturate.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void AddBonus(Data::SkillData& row, const Data::SupportSkillData& support) {
 
 const Data::SkillData& SkillBase::UpdateSkillData(int dataId) {
     if (dataId == 0)
-        dataId = static_cast<int>(SkillType) + std::max(Level - 1, 0);
+        dataId = AddCount(static_cast<int>(SkillType), AddCount(Level, -1));
     const Data::SkillData* row = Managers::Data().SkillDic.Find(dataId);
     if (!row)
         return SkillData;

@@ -12,6 +12,7 @@
 #include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
 #include "state/AdsManager.h"
+#include "state/Saturate.h"
 
 REGISTER_COMPONENT(UI_SkillSelectPopup);
 
@@ -32,7 +33,7 @@ bool UI_SkillSelectPopup::Init() {
     BindEvent(Buttons::CardRefreshButton, &UI_SkillSelectPopup::OnClickCardRefreshButton);
     BindEvent(Buttons::ADRefreshButton, &UI_SkillSelectPopup::OnClickADRefreshButton);
     // A hand is dealt once. What a popup above this one takes leaves it as it is.
-    GetText(Texts::BeforeLevelValueText).SetText(fmt::format("Lv.{}", Hero().Level() - 1));
+    GetText(Texts::BeforeLevelValueText).SetText(fmt::format("Lv.{}", AddCount(Hero().Level(), -1)));
     GetText(Texts::AfterLevelValueText).SetText(fmt::format("Lv.{}", Hero().Level()));
     SetRecommendSkills();
     Managers::Sound().Play(Define::Sound::Effect, "PopupOpen_SkillSelect");

@@ -5,6 +5,9 @@
 #include "platform/Device.h"
 #include "playtest/Command.h"
 #include "server/Admin.h"
+#include "server/Database.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -39,10 +42,54 @@ void ChangePlayer(server::Admin& admin, const std::string& verb, Arguments& argu
     }
 }
 
+// The members of the account record and of its saved rows that hold an amount, a level, a step or a counter, by
+// table. The others name a row, a table row or a kind, or are flags and times.
+constexpr std::string_view COUNTS = " userLevel stamina gold diamond soul commonGachaOpenCount advancedGachaOpenCount"
+                                    " fastRewardCount offlineRewardCount totalMonsterKillCount totalEliteKillCount"
+                                    " totalBossKillCount"
+                                    " Count"
+                                    " Level AttackBonus MaxHpBonus"
+                                    " UserUpgradeTagetLevel UserUpgrade_Value UserUpgrade_Gold"
+                                    " UserDNAUpgradeTagetLevel UserDNAUpgradeCounter"
+                                    " MissionTargetValue RewardValue ProgressValue"
+                                    " Progress"
+                                    " MaxWaveIndex"
+                                    " TotalExp Star"
+                                    " MailBoxFreeAdsCount GachaCountAdsAnvanced GachaCountAdsCommon GoldCountAds"
+                                    " RebirthCountAds DiaCountAds FreeDiaCount StaminaCountAds FastRewardCountAds"
+                                    " FastRewardCountStamina SkillRefreshCountAds RemainsStaminaByDia BronzeKeyCountAds"
+                                    " AttendanceDay ";
+
+std::string WithEveryCount(const std::string& body, int value) {
+    auto record = nlohmann::json::parse(body);
+    for (auto& [name, member] : record.items())
+        if (member.is_number() && COUNTS.find(" " + name + " ") != std::string_view::npos)
+            member = value;
+    return record.dump();
+}
+
+// Puts every count that the server keeps for the player at one value, as a client that sent it would have.
+void SetEveryCount(const std::filesystem::path& data, const std::string& player, int value) {
+    server::Database db(data);
+    auto transaction = db.Begin();
+    const std::string account = db.Text("SELECT id FROM accounts WHERE name = ?", player);
+    if (account.empty())
+        Playtest::Fail("the server has no player {}", player);
+    db.Run("UPDATE accounts SET profile = ? WHERE id = ?",
+           WithEveryCount(db.Text("SELECT profile FROM accounts WHERE id = ?", account), value), account);
+    std::vector<std::pair<int64_t, std::string>> rows;
+    for (auto query = db.Query("SELECT id, body FROM records WHERE account = ?", account); query.executeStep();)
+        rows.emplace_back(query.getColumn(0).getInt64(), query.getColumn(1).getString());
+    for (const auto& [row, body] : rows)
+        db.Run("UPDATE records SET body = ? WHERE id = ?", WithEveryCount(body, value), row);
+    transaction.commit();
+}
+
 } // namespace
 
 PLAYTEST_COMMAND("server",
-                 "ban|unban|pass|mail PLAYER ..., maintenance on|off, version [VERSION], slow SECONDS, away or back") {
+                 "ban|unban|pass|mail|counts PLAYER ..., maintenance on|off, version [VERSION], slow SECONDS, away or "
+                 "back") {
     const std::string verb = arguments.Word();
     if (verb == "slow") {
         World::Get<Http>().Latency = arguments.Number();
@@ -55,7 +102,12 @@ PLAYTEST_COMMAND("server",
         return;
     }
 
-    server::Admin admin(game.Setup.Launch.DataFolder / "server");
+    const auto data = game.Setup.Launch.DataFolder / "server";
+    if (verb == "counts") {
+        const std::string player = arguments.Word();
+        return SetEveryCount(data, player, arguments.Int());
+    }
+    server::Admin admin(data);
     if (verb == "maintenance")
         admin.SetMaintenance(IsOn(arguments.Word()));
     else if (verb == "version")

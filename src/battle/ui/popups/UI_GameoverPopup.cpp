@@ -8,6 +8,7 @@
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 REGISTER_COMPONENT(UI_GameoverPopup);
 
@@ -25,7 +26,7 @@ RunOutcome::Payout UI_GameoverPopup::Settle() {
 
 void UI_GameoverPopup::ShowFigures(int gold) {
     GetText(Texts::GameoverStageValueText).SetText(RunLooks::StageCaption());
-    GetText(Texts::GameoverLastWaveValueText).SetText(std::to_string(Managers::Game().BattleWaveIndex() + 1));
+    GetText(Texts::GameoverLastWaveValueText).SetText(std::to_string(AddCount(Managers::Game().BattleWaveIndex(), 1)));
     GetText(Texts::GameoverKillValueText).SetText(std::to_string(Managers::Game().Player->KillCount()));
     GetText(Texts::GameoverGoldValueText).SetText(std::to_string(gold));
 }

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "state/SignedIn.h"
 
 namespace CharacterGrowth {
@@ -15,9 +16,10 @@ void Send(const Character& character) {
 
 } // namespace
 
+// A level that the tables have no step from, which the server may hold, costs nothing and goes no higher.
 LevelCost CostOfNextLevel(const Character& character) {
-    const Data::CharacterLevelData& row = Managers::Data().CharacterLevelDataDic.At(character.Level);
-    return {row.UpgradeCost, row.UpgradeRequiredItems};
+    const auto* row = Managers::Data().CharacterLevelDataDic.Find(character.Level);
+    return row ? LevelCost{row->UpgradeCost, row->UpgradeRequiredItems} : LevelCost{};
 }
 
 std::optional<LevelRefusal> CheckLevelUp(const Character& character) {
@@ -25,7 +27,7 @@ std::optional<LevelRefusal> CheckLevelUp(const Character& character) {
     const LevelCost cost = CostOfNextLevel(character);
     if (game.Gold() < cost.Gold)
         return LevelRefusal::Gold;
-    if (character.Level >= game.UserLevel)
+    if (character.Level >= game.UserLevel || !Managers::Data().CharacterLevelDataDic.Contains(character.Level))
         return LevelRefusal::AccountLevel;
     if (game.ItemCount(ID_SOUL) < cost.Souls)
         return LevelRefusal::Souls;
@@ -50,7 +52,7 @@ int EvolutionItemsHeld(const Character& character) {
 
 int CostOfNextStar(const Character& character) {
     constexpr int ITEMS_PER_STAR = 20;
-    return (character.Star + 1) * ITEMS_PER_STAR;
+    return ToCount((int64_t{character.Star} + 1) * ITEMS_PER_STAR);
 }
 
 bool CanEvolve(const Character& character) {

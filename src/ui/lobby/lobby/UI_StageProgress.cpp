@@ -9,6 +9,7 @@
 #include "framework/Managers.h"
 #include "framework/SoundManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "state/SignedIn.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
 #include "ui/lobby/progression/common/Claim.h"
@@ -34,7 +35,7 @@ struct RewardBox {
     int StageData::*ItemValue;
 
     ClaimState StateIn(const StageClearInfo& record) const {
-        return Claim::StateOf(record.MaxWaveIndex + 1 >= WavesNeeded, record.*IsOpen);
+        return Claim::StateOf(AddCount(record.MaxWaveIndex, 1) >= WavesNeeded, record.*IsOpen);
     }
 };
 
@@ -91,7 +92,7 @@ void UI_StageProgress::Refresh() {
 }
 
 void UI_StageProgress::ShowBestWave(const StageClearInfo& record) {
-    const int waves = record.isClear || record.MaxWaveIndex > 0 ? record.MaxWaveIndex + 1 : 0;
+    const int waves = record.isClear || record.MaxWaveIndex > 0 ? AddCount(record.MaxWaveIndex, 1) : 0;
     const bool isUnderWay = !record.isClear && waves > 0;
     GetObject(Texts::SurvivalWaveText).SetActive(isUnderWay);
     Label& value = GetText(Texts::SurvivalWaveValueText);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 REGISTER_COMPONENT(UI_StageInfoItem);
 
@@ -60,7 +61,7 @@ void UI_StageInfoItem::ShowRecord(const StageClearInfo& record) {
     else if (isCleared)
         value.SetText("스테이지 클리어");
     else
-        value.SetText(std::to_string(record.MaxWaveIndex + 1));
+        value.SetText(std::to_string(AddCount(record.MaxWaveIndex, 1)));
 }
 
 void UI_StageInfoItem::ShowBoxes(bool isUnlocked, const StageClearInfo* record) {

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "state/SignedIn.h"
 
 using Define::MissionTarget;
@@ -73,7 +74,7 @@ void Missions::ClaimMission(const Data::MissionData& mission) {
     RecordOf(mission.MissionTarget)->IsRewarded = true;
     Upload(mission.MissionTarget);
     if (MissionInfo* counter = RecordOf(MissionTarget::DailyComplete)) {
-        ++counter->Progress;
+        counter->Progress = AddCount(counter->Progress, 1);
         Upload(MissionTarget::DailyComplete);
     }
     Claim::Pay(Define::ID_SEASONPASS, mission.RewardValue);
