@@ -43,10 +43,14 @@ void AchievementManager::CompleteAchievement(int dataId) {
         Managers::Game().SaveGame();
 }
 
+// The completion goes to the server at once. A sign-in works the rows out again only from where the counters stand,
+// and the login days start again at 1 after the 34th: a row completed but not yet claimed would be lost then.
 bool AchievementManager::Complete(Data::AchievementData& row) {
     if (std::exchange(row.IsCompleted, true))
         return false;
     OnAchievementCompleted.Raise(row);
+    if (WebManager* web = WebIfSignedIn())
+        web->AchievementUpdateFromWebServerDB(row);
     return true;
 }
 
