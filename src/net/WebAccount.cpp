@@ -78,6 +78,7 @@ Task<LoginResult> LoadPlayer(UserPacket account) {
     const bool wasWhole = ApplyAccountTables(*tables);
     game.SortEquipment(Define::EquipmentSortType::Grade);
     KeepToken(account.jwt);
+    Managers::Achievement().SendUnsent();
     if (!wasWhole) {
         Log::Warning("The account's tables were incomplete, and are sent again.");
         CreateAll(Upload::Repair);

@@ -22,6 +22,7 @@ Data::AchievementData* FindRow(int dataId) {
 } // namespace
 
 void AchievementManager::Init() {
+    _unsent.clear();
     auto& rows = Managers::Game().Achievements;
     rows.clear();
     for (const auto& [id, row] : Managers::Data().AchievementDataDic)
@@ -43,15 +44,27 @@ void AchievementManager::CompleteAchievement(int dataId) {
         Managers::Game().SaveGame();
 }
 
-// The completion goes to the server at once. A sign-in works the rows out again only from where the counters stand,
-// and the login days start again at 1 after the 34th: a row completed but not yet claimed would be lost then.
+// The completion goes to the server at once, or as soon as a token is held. A sign-in works the rows out again only
+// from where the counters stand, and the login days start again at 1 after the 34th: a row completed but not yet
+// claimed would be lost then.
 bool AchievementManager::Complete(Data::AchievementData& row) {
     if (std::exchange(row.IsCompleted, true))
         return false;
     OnAchievementCompleted.Raise(row);
     if (WebManager* web = WebIfSignedIn())
         web->AchievementUpdateFromWebServerDB(row);
+    else
+        _unsent.push_back(row.AchievementID);
     return true;
+}
+
+void AchievementManager::SendUnsent() {
+    WebManager* web = WebIfSignedIn();
+    if (!web)
+        return;
+    for (const int id : std::exchange(_unsent, {}))
+        if (const auto* row = FindRow(id))
+            web->AchievementUpdateFromWebServerDB(*row);
 }
 
 int AchievementManager::GetProgressValue(MissionTarget missionTarget) const {

@@ -3,6 +3,8 @@
 #include "data/ProgressionData.h"
 #include "engine/core/Event.h"
 
+#include <vector>
+
 // The account's achievements: for each target, a chain of rows that are completed and then claimed. The rows are in
 // the game state, and pointers to them last until it is replaced. Rewards are granted by the screen.
 class AchievementManager {
@@ -23,10 +25,14 @@ public:
     Data::AchievementData* GetNextAchievment(int dataId);
     // Records the claim, saves and sends it.
     void RewardedAchievement(int dataId);
+    // Sends the rows completed while no token was held, such as those that a sign-in's reads completed.
+    void SendUnsent();
 
     Event<const Data::AchievementData&> OnAchievementCompleted;
 
 private:
     // False if it was complete already.
     bool Complete(Data::AchievementData& row);
+
+    std::vector<int> _unsent;
 };
