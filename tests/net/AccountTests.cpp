@@ -184,11 +184,13 @@ TEST_F(AccountTest, UsedUpMaterialsStayUsedUpThroughARelaunchAndASignInThatMends
     struct Case {
         const char* device;
         std::optional<int> kept;
-        // The table of which the last row goes missing on the server, if any.
+        // The table of which the last row goes missing on the server, if any. Of the items, every one used up goes, as
+        // a server of an earlier version deleted them.
         std::string_view table;
     };
-    for (const auto& [device, kept, table] : {Case{"relaunch", {}, ""}, Case{"achievement", {}, "achievement"},
-                                              Case{"upgrade", Define::ID_BRONZE_KEY, "userupgrade"}}) {
+    for (const auto& [device, kept, table] :
+         {Case{"relaunch", {}, ""}, Case{"achievement", {}, "achievement"},
+          Case{"upgrade", Define::ID_BRONZE_KEY, "userupgrade"}, Case{"deleted", {}, "item"}}) {
         NewPlayer(device, device);
         const auto starters = Game().ItemDictionary;
         ASSERT_EQ(starters.size(), 8u);
@@ -201,6 +203,9 @@ TEST_F(AccountTest, UsedUpMaterialsStayUsedUpThroughARelaunchAndASignInThatMends
             DeleteOnServer(table, Game().Achievements.back().AchievementID);
         else if (table == "userupgrade")
             DeleteOnServer(table, Game().UserUpgrades.back().UserUpgradeID);
+        else if (table == "item")
+            for (const auto& [id, count] : starters)
+                DeleteOnServer(table, id);
 
         ComeBack(device);
         ExpectAccountState(expected);
@@ -263,16 +268,19 @@ TEST_F(AccountTest, AnAccountWhoseFirstUploadBrokeOffIsWholeAfterItsNextSignIn) 
         for (const auto& [path, rows] : uploads)
             for (int row = 0; row < rowsPerTable && row < std::ssize(rows); ++row)
                 Await(RequestCore::Get().SendPostRequest(path, rows[row]));
-        const JsonValue newGame = AccountState();
+        // A key is spent before the game ends, which writes its row whether or not its create arrived.
+        Game().RemovMaterialItem(Define::ID_BRONZE_KEY, 1);
+        Await(Web().WaitForWrites());
+        const JsonValue held = AccountState();
 
         ComeBack(device);
         for (const char* table : {"Achievements", "Characters", "UserUpgrades", "UserDNAUpgrades", "ItemDictionary",
                                   "DicStageClearInfo", "DicStageClearSuperInfo", "DicMission"})
-            EXPECT_EQ(AccountState().Member(table).Size(), newGame.Member(table).Size()) << table;
+            EXPECT_EQ(AccountState().Member(table).Size(), held.Member(table).Size()) << table;
         EXPECT_EQ(Game().CurrentCharacter()->DataId, Define::CHARACTER_DEFAULT_ID);
         EXPECT_EQ(Game().EquippedEquipments.size(), 6u);
-        // Each material that never reached the server comes as the new game has it, and each that did stays.
-        EXPECT_TRUE(AccountState().Member("ItemDictionary") == newGame.Member("ItemDictionary"));
+        // Each material that never reached the server comes as the new game has it, and the spent key stays spent.
+        EXPECT_TRUE(AccountState().Member("ItemDictionary") == held.Member("ItemDictionary"));
 
         // The mended account is on the server now, so what is used up stays used up, also when a row goes missing.
         Game().RemovMaterialItem(Define::ID_SILVER_KEY, Game().ItemCount(Define::ID_SILVER_KEY));
