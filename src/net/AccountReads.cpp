@@ -174,9 +174,9 @@ constexpr TableRead READS[] = {
 
 } // namespace
 
-// Every row is the account's: a material that was used up keeps its row at 0, so an answer without rows means that
-// the player never held any. The new game's materials reach the server with a new player's first writes, and a read
-// never keeps them.
+// Every row is the account's, one at 0 too, since a material that was used up keeps its row at 0. An answer without
+// rows means that the player holds none: the new game's materials reach the server with a new player's first writes,
+// and a read never keeps them.
 bool ItemsApply(const Reply& reply) {
     const auto rows = reply.AsList<ItemPacket>();
     GameManager& game = Managers::Game();
