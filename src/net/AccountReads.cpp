@@ -174,8 +174,9 @@ constexpr TableRead READS[] = {
 
 } // namespace
 
-// A material that is used up has no row, so an answer without rows means that the player holds none. The new game's
-// materials reach the server with a new player's first writes, and a read never keeps them.
+// Every row is the account's, one at 0 too, since a material that was used up keeps its row at 0. An answer without
+// rows means that the player holds none: the new game's materials reach the server with a new player's first writes,
+// and a read never keeps them.
 bool ItemsApply(const Reply& reply) {
     const auto rows = reply.AsList<ItemPacket>();
     GameManager& game = Managers::Game();
@@ -183,11 +184,14 @@ bool ItemsApply(const Reply& reply) {
     if (rows.empty())
         return false;
     for (const auto& [id, count] : rows) {
+        if (count < 0)
+            Log::Error("The account holds {} of the material {}, which is read as none", count, id);
+        const int held = std::max(count, 0);
         const bool isCurrency = id >= Define::ID_GOLD && id <= Define::ID_EXP;
         if (isCurrency)
-            game.AddMaterialItem(id, count);
-        else if (count > 0)
-            game.ItemDictionary[id] = AddCount(game.ItemCount(id), count);
+            game.AddMaterialItem(id, held);
+        else
+            game.ItemDictionary[id] = AddCount(game.ItemCount(id), held);
     }
     return true;
 }

@@ -38,13 +38,6 @@ bool FillSlots(std::vector<EquipmentPtr>& owned, const std::vector<EquipmentPtr>
     return owned.size() > before;
 }
 
-bool IsUntouched(const OrderedMap<int, int>& held, const OrderedMap<int, int>& starters) {
-    return std::all_of(held.begin(), held.end(), [&](const auto& row) {
-        const int* count = starters.Find(row.first);
-        return count && *count == row.second;
-    });
-}
-
 } // namespace
 
 bool AddMissingRows(GameData& account, const GameData& newGame) {
@@ -57,8 +50,8 @@ bool AddMissingRows(GameData& account, const GameData& newGame) {
     added |= FillSlots(account.OwnedEquipments, newGame.OwnedEquipments);
     // When the server had no equipment at all, the account still holds the new game's.
     added |= account.OwnedEquipments == newGame.OwnedEquipments;
-    // A material that was used up has no row either, so these come back only to an account that has not begun to play.
-    if (added && IsUntouched(account.ItemDictionary, newGame.ItemDictionary))
+    // A material that the account has held keeps its row, at 0 once it is used up, so one without a row never arrived.
+    if (added)
         FillMap(account.ItemDictionary, newGame.ItemDictionary);
     return added;
 }

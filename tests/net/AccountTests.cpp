@@ -7,6 +7,7 @@
 #include "net/RequestCore.h"
 #include "platform/Preferences.h"
 #include "server/Admin.h"
+#include "server/Database.h"
 #include "state/TimeManager.h"
 #include "state/UserUpgradeManager.h"
 
@@ -28,10 +29,17 @@ WebManager& Web() {
     return Managers::Web();
 }
 
-// The game state without what stays on the device.
-JsonValue AccountState() {
+// The game state without what stays on the device. A material used up since `before` has lost its entry by the
+// spend, and has one at 0 after a sign-in.
+JsonValue AccountState(const JsonValue& before = {}) {
     Game().SortEquipment(Define::EquipmentSortType::Grade);
     GameData state = Game().State();
+    std::vector<int> usedUp;
+    for (const auto& [id, count] : state.ItemDictionary)
+        if (count == 0 && before.IsObject() && before.Member("ItemDictionary").Member(std::to_string(id)).IsNull())
+            usedUp.push_back(id);
+    for (const int id : usedUp)
+        state.ItemDictionary.Erase(id);
     state.GameUserUuid.reset();
     state.TermsAgreed = state.PrivacyAgreed = true;
     state.DailyShopMaterialData.clear();
@@ -47,7 +55,7 @@ JsonValue AccountState() {
 }
 
 void ExpectAccountState(const JsonValue& expected) {
-    const JsonValue actual = AccountState();
+    const JsonValue actual = AccountState(expected);
     expected.ForEachMember([&](std::string_view name, const JsonValue& member) {
         EXPECT_TRUE(actual.Member(name) == member) << name << " is " << actual.Member(name).Dump().substr(0, 900)
                                                    << "\n and should be " << member.Dump().substr(0, 900);
@@ -63,9 +71,9 @@ protected:
         game.emplace(server);
     }
 
-    void NewPlayer(const std::string& name = "ann") {
+    void NewPlayer(const std::string& name = "ann", const std::string& device = "device") {
         Launch();
-        ASSERT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
+        ASSERT_EQ(Await(OnlineGame::SignIn(device)), LoginResult::Ready);
         ASSERT_EQ(Await(Web().CreatePlayer(name)), CreatePlayerResult::Created);
     }
 
@@ -82,6 +90,11 @@ protected:
         const JsonValue expected = AccountState();
         ComeBack();
         ExpectAccountState(expected);
+    }
+
+    // Takes a row out of the server's table, as a lost write or a content update that adds the row would leave it.
+    void DeleteOnServer(std::string_view table, int key) {
+        server::Database(data.Path()).Run("DELETE FROM records WHERE family = ? AND key = ?", std::string(table), key);
     }
 
     // Stands in for a server that accepts the login and answers the reads from a table, or else with nothing in them.
@@ -117,6 +130,7 @@ TEST_F(AccountTest, AnAccountChangedInAllFifteenTablesIsReadBackEqualByAFreshCli
     GameManager& state = Game();
 
     state.AddMaterialItem(Define::ID_DNA, 12);
+    state.AddMaterialItem(Define::ID_RANDOM_SCROLL, 0);
     state.RemovMaterialItem(Define::ID_BRONZE_KEY, state.ItemCount(Define::ID_BRONZE_KEY));
     state.AddEquipment(Managers::Data().EquipDataDic.Last().DataId);
     state.UserUpgrades[0].IsUpgraded = state.UserDNAUpgrades[0].IsUpgraded = true;
@@ -165,14 +179,37 @@ TEST_F(AccountTest, AnAccountChangedInAllFifteenTablesIsReadBackEqualByAFreshCli
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(AccountTest, MaterialsThatWereAllUsedUpStayUsedUpAtTheNextLaunch) {
-    NewPlayer();
-    const auto starters = Game().ItemDictionary;
-    ASSERT_EQ(starters.size(), 8u);
-    for (const auto& [id, count] : starters)
-        Game().RemovMaterialItem(id, count);
-    ExpectAccountAfterQuit();
-    EXPECT_THAT(Game().ItemDictionary, IsEmpty());
+// A spend sends the material at 0 and then its deletion, and the server keeps the row at 0.
+TEST_F(AccountTest, UsedUpMaterialsStayUsedUpThroughARelaunchAndASignInThatMendsAnotherRow) {
+    struct Case {
+        const char* device;
+        std::optional<int> kept;
+        // The table of which the last row goes missing on the server, if any. Of the items, every one used up goes, as
+        // a server of an earlier version deleted them.
+        std::string_view table;
+    };
+    for (const auto& [device, kept, table] :
+         {Case{"relaunch", {}, ""}, Case{"achievement", {}, "achievement"},
+          Case{"upgrade", Define::ID_BRONZE_KEY, "userupgrade"}, Case{"deleted", {}, "item"}}) {
+        NewPlayer(device, device);
+        const auto starters = Game().ItemDictionary;
+        ASSERT_EQ(starters.size(), 8u);
+        for (const auto& [id, count] : starters)
+            if (id != kept)
+                Game().RemovMaterialItem(id, count);
+        Await(Web().Flush());
+        const JsonValue expected = AccountState();
+        if (table == "achievement")
+            DeleteOnServer(table, Game().Achievements.back().AchievementID);
+        else if (table == "userupgrade")
+            DeleteOnServer(table, Game().UserUpgrades.back().UserUpgradeID);
+        else if (table == "item")
+            for (const auto& [id, count] : starters)
+                DeleteOnServer(table, id);
+
+        ComeBack(device);
+        ExpectAccountState(expected);
+    }
 }
 
 TEST_F(AccountTest, ChangesToAnItemBeforeTheAnswerToItsCreateReachItsRow) {
@@ -231,20 +268,26 @@ TEST_F(AccountTest, AnAccountWhoseFirstUploadBrokeOffIsWholeAfterItsNextSignIn) 
         for (const auto& [path, rows] : uploads)
             for (int row = 0; row < rowsPerTable && row < std::ssize(rows); ++row)
                 Await(RequestCore::Get().SendPostRequest(path, rows[row]));
-        const JsonValue newGame = AccountState();
+        // A key is spent before the game ends, which writes its row whether or not its create arrived.
+        Game().RemovMaterialItem(Define::ID_BRONZE_KEY, 1);
+        Await(Web().WaitForWrites());
+        const JsonValue held = AccountState();
 
         ComeBack(device);
         for (const char* table : {"Achievements", "Characters", "UserUpgrades", "UserDNAUpgrades", "ItemDictionary",
                                   "DicStageClearInfo", "DicStageClearSuperInfo", "DicMission"})
-            EXPECT_EQ(AccountState().Member(table).Size(), newGame.Member(table).Size()) << table;
+            EXPECT_EQ(AccountState().Member(table).Size(), held.Member(table).Size()) << table;
         EXPECT_EQ(Game().CurrentCharacter()->DataId, Define::CHARACTER_DEFAULT_ID);
         EXPECT_EQ(Game().EquippedEquipments.size(), 6u);
+        // Each material that never reached the server comes as the new game has it, and the spent key stays spent.
+        EXPECT_TRUE(AccountState().Member("ItemDictionary") == held.Member("ItemDictionary"));
 
-        // The mended account is on the server now, so what is used up stays used up.
+        // The mended account is on the server now, so what is used up stays used up, also when a row goes missing.
         Game().RemovMaterialItem(Define::ID_SILVER_KEY, Game().ItemCount(Define::ID_SILVER_KEY));
         Game().AddEquipment(Managers::Data().EquipDataDic.Last().DataId);
         Await(Web().WaitForWrites());
         const JsonValue mended = AccountState();
+        DeleteOnServer("achievement", Game().Achievements.back().AchievementID);
         ComeBack(device);
         ExpectAccountState(mended);
     }
@@ -322,11 +365,13 @@ TEST_F(AccountTest, AHalfSentChangeOfCharacterLeavesOneCurrent) {
 
 TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
     Launch();
+    const ErrorLines errors;
     const std::string key = Game().OwnedEquipments[0]->key;
     FakeAnswers({
         {"login/guest", R"({"success": true, "jwt": "token", "userName": "ann", "gold": 5000000000, "diamond": 5})"},
-        {"item/read",
-         R"([{"templateid": 50002, "Count": 2}, {"TemplateId": 50101, "Count": 1}, {"TemplateId": 50101, "Count": 3}])"},
+        {"item/read", R"([{"templateid": 50002, "Count": 2}, {"TemplateId": 50101, "Count": 1},
+                          {"TemplateId": 50101, "Count": 3}, {"TemplateId": 50102, "Count": 0},
+                          {"TemplateId": 50103, "Count": -5}, {"TemplateId": 50002, "Count": -9}])"},
         {"equipment/read",
          R"([{}, {"key": "unknown"}, {"Level": -4, "AttackBonus": 99999, "IsEquipped": true, "key": ")" + key +
              R"("}, {"Level": 2, "IsEquipped": true, "key": ")" + key + "\"}]"},
@@ -342,7 +387,11 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
 
     EXPECT_EQ(Game().Gold(), INT32_MAX);
     EXPECT_EQ(Game().Dia(), 7);
-    EXPECT_EQ(Json::ToText(Game().ItemDictionary), R"({"50101":4})");
+    // A row at 0 is held at 0, and so is a negative one. The materials without a row are the new game's.
+    EXPECT_EQ(Json::ToText(Game().ItemDictionary),
+              R"({"50101":4,"50102":0,"50103":0,"50201":10,"50202":30,"50104":15,"50105":15,"50106":15})");
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("-5 of the material 50103"),
+                                             testing::HasSubstr("-9 of the material 50002"), testing::_));
     // Of two items worn in one slot, the later keeps it and the other is taken off.
     const auto& owned = Game().OwnedEquipments;
     ASSERT_EQ(owned.size(), 7u);
