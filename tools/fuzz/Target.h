@@ -8,10 +8,14 @@
 // a report of a sanitizer, a hang or an exception that nobody expects is a finding.
 class Fuzzing {
 public:
-    Fuzzing(int cases, uint64_t seed);
+    // `command` runs the target: the program and the target's name. The same seed makes the same cases at every run.
+    Fuzzing(std::string command, int cases, uint64_t seed);
 
     // Counts a case, until all have been run.
     bool Next();
+    // A line that says what runs the case under way again, for when it fails. A report of a sanitizer and the alarm
+    // of a hang end with it too.
+    std::string Rerun() const;
     // A damaged copy of the sample. It is also left in fuzz-input.txt of the data folder, which a crash leaves behind.
     std::string Damage(const std::string& sample);
     // Counts an input that the reader took without complaint, which shows how deep the cases reach.
@@ -29,8 +33,11 @@ public:
 
 private:
     void FinishSceneChange();
+    void KeepLastWords() const;
 
+    std::string _command;
     int _cases;
+    uint64_t _seed;
 };
 
 struct Target {
