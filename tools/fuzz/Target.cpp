@@ -9,32 +9,13 @@
 #include "playtest/monkey/Fingers.h"
 #include "ui/lobby/lobby/UI_LobbyScene.h"
 
-#include <csignal>
-#include <cstring>
 #include <unistd.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace {
 
 // Generous, since it has to hold under the sanitizers on a busy machine.
 constexpr unsigned SECONDS_PER_CASE = 120;
 constexpr int TAPS_PER_VISIT = 12;
-
-// What a finding in the case under way says, kept where a sanitizer's report and a signal's handler can still write it.
-std::array<char, 1024> lastWords{};
-
-void SayLastWords() {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, lastWords.data(), strlen(lastWords.data()));
-}
-
-// The alarm ends the program as before, once it has said which case hung.
-void OnAlarm(int signal) {
-    SayLastWords();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
 
 UI_LobbyScene& Lobby() {
     UI_LobbyScene* lobby = UI_LobbyScene::Find();
@@ -45,13 +26,10 @@ UI_LobbyScene& Lobby() {
 
 } // namespace
 
-Fuzzing::Fuzzing(std::string command, int cases, uint64_t seed)
-    : Game({.Seed = seed}), Chance(seed), _command(std::move(command)), _cases(cases), _seed(seed) {
-    KeepLastWords();
-    std::signal(SIGALRM, OnAlarm);
-#ifdef __SANITIZE_ADDRESS__
-    __sanitizer_set_death_callback(SayLastWords);
-#endif
+Fuzzing::Fuzzing(int cases, uint64_t seed, Progress& progress)
+    : Game({.Seed = seed}), Chance(seed), _cases(cases), _progress(progress) {
+    const std::string input = Game.Setup.Launch.DataFolder / "fuzz-input.txt";
+    *fmt::format_to_n(_progress.InputFile.begin(), _progress.InputFile.size() - 1, "{}", input).out = '\0';
     Game.Allow("");
     Game.WaitFor("GuestLoginButton");
 }
@@ -59,21 +37,10 @@ Fuzzing::Fuzzing(std::string command, int cases, uint64_t seed)
 bool Fuzzing::Next() {
     const bool goesOn = Case < _cases;
     Case += goesOn;
-    KeepLastWords();
+    _progress.Case = Case;
     // The alarm's signal ends a case that hangs.
     alarm(goesOn ? SECONDS_PER_CASE : 0);
     return goesOn;
-}
-
-void Fuzzing::KeepLastWords() const {
-    const std::string words = fmt::format("fuzz: case {} failed, on the input in {}\n{}\n", Case,
-                                          (Game.Setup.Launch.DataFolder / "fuzz-input.txt").string(), Rerun());
-    *fmt::format_to_n(lastWords.begin(), lastWords.size() - 1, "{}", words).out = '\0';
-}
-
-std::string Fuzzing::Rerun() const {
-    // The cases before it make the state that it starts from.
-    return fmt::format("Runs again with: {} {} {}", _command, std::max(Case, 1), _seed);
 }
 
 std::string Fuzzing::Damage(const std::string& sample) {

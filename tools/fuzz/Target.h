@@ -4,18 +4,22 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 
-// One run of the fuzzer against one reader, in a game of its own. A reader may refuse an input and log errors; a crash,
-// a report of a sanitizer, a hang or an exception that nobody expects is a finding.
+// What the process that watches a run learns of it: the case under way, and the file that holds the case's input.
+struct Progress {
+    int Case = 0;
+    std::array<char, 1024> InputFile{};
+};
+
+// One run of the fuzzer against one reader, in a game of its own. The same seed makes the same cases at every run. A
+// reader may refuse an input and log errors; a crash, a report of a sanitizer, a hang or an exception that nobody
+// expects is a finding.
 class Fuzzing {
 public:
-    // `command` runs the target: the program and the target's name. The same seed makes the same cases at every run.
-    Fuzzing(std::string command, int cases, uint64_t seed);
+    // Keeps `progress` up to date.
+    Fuzzing(int cases, uint64_t seed, Progress& progress);
 
     // Counts a case, until all have been run.
     bool Next();
-    // A line that says what runs the case under way again, for when it fails. A report of a sanitizer and the alarm
-    // of a hang end with it too.
-    std::string Rerun() const;
     // A damaged copy of the sample. It is also left in fuzz-input.txt of the data folder, which a crash leaves behind.
     std::string Damage(const std::string& sample);
     // Counts an input that the reader took without complaint, which shows how deep the cases reach.
@@ -33,11 +37,9 @@ public:
 
 private:
     void FinishSceneChange();
-    void KeepLastWords() const;
 
-    std::string _command;
     int _cases;
-    uint64_t _seed;
+    Progress& _progress;
 };
 
 struct Target {
