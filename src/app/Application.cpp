@@ -12,6 +12,7 @@
 #include "framework/standins/HouseAd.h"
 #include "framework/ui/UIManager.h"
 #include "net/WebManager.h"
+#include "platform/Crypto.h"
 #include "platform/Device.h"
 #include "server/LocalServer.h"
 
@@ -45,8 +46,8 @@ Application::~Application() = default;
 
 void Application::StartLocalServer(Settings& settings) {
     const auto now = [] { return WallClock::Now().time_since_epoch().count(); };
-    _server =
-        std::make_unique<server::LocalServer>(server::Options{.data = settings.DataFolder / "server", .now = now});
+    _server = std::make_unique<server::LocalServer>(
+        server::Options{.data = settings.DataFolder / "server", .now = now, .randomHex = Crypto::SourceOfItsOwn()});
     settings.ServerHost = _server->Host();
     World::Get<Http>().Trust(_server->CertificatePath());
 }

@@ -109,20 +109,6 @@ bool CharacterApply(const Reply& reply) {
     return true;
 }
 
-// A change of character is two writes, and either can be lost. The game needs exactly one to be current.
-// False when that had to be put right.
-bool KeepOneCurrent(const std::vector<std::shared_ptr<Character>>& roster) {
-    const auto claim = [](const auto& each) { return std::pair(each->isCurrentCharacter, each->isActivityCharacter); };
-    const auto chosen = std::max_element(roster.begin(), roster.end(),
-                                         [&](const auto& a, const auto& b) { return claim(a) < claim(b); });
-    bool wasSound = true;
-    for (const auto& character : roster) {
-        const bool isChosen = character == *chosen;
-        wasSound &= std::exchange(character->isCurrentCharacter, isChosen) == isChosen;
-    }
-    return wasSound;
-}
-
 enum class Form { List, Record };
 
 struct TableRead {

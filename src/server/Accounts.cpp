@@ -64,8 +64,8 @@ Json Login(Call& call, const std::string& provider) {
     const std::string identity = Sha256(provider + ":" + userId);
     const std::string proof = Sha256(identity + ":" + token);
     if (call.db.Text("SELECT id FROM accounts WHERE identity_hash = ?", identity).empty())
-        call.db.Run("INSERT INTO accounts (uuid, identity_hash, proof_hash) VALUES (?, ?, ?)", RandomUuid(), identity,
-                    proof);
+        call.db.Run("INSERT INTO accounts (uuid, identity_hash, proof_hash) VALUES (?, ?, ?)",
+                    RandomUuid(call.randomHex), identity, proof);
 
     auto account = call.db.Query("SELECT id, proof_hash, ban_reason FROM accounts WHERE identity_hash = ?", identity);
     account.executeStep();

@@ -2,8 +2,10 @@
 
 namespace server {
 
-Api::Api(const std::filesystem::path& data, std::string signingKey, std::function<std::int64_t()> now)
-    : _db(data), _tokens(std::move(signingKey)), _now(now ? std::move(now) : SystemTime) {
+Api::Api(const std::filesystem::path& data, std::string signingKey, std::function<std::int64_t()> now,
+         HexSource randomHex)
+    : _db(data), _tokens(std::move(signingKey)), _now(now ? std::move(now) : SystemTime),
+      _randomHex(randomHex ? std::move(randomHex) : RandomHex) {
     AddAccountRoutes(_routes);
     AddRecordRoutes(_routes);
     AddRankingRoutes(_routes);
@@ -40,7 +42,7 @@ Response Api::Run(const Route& route, const Request& request) {
 
     const std::int64_t now = _now();
     const std::int64_t account = route.isPublic ? 0 : Authenticate(request.authorization, now);
-    Call call{_db, _tokens, now, ParseBody(request.body), request.type, account};
+    Call call{_db, _tokens, _randomHex, now, ParseBody(request.body), request.type, account};
     // The operator's texts come from a command line and need not be valid UTF-8.
     Response response{200, route.answer(call).dump(-1, ' ', false, Json::error_handler_t::replace)};
     transaction.commit();

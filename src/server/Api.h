@@ -10,7 +10,9 @@ namespace server {
 /// The game's protocol, apart from the transport: routing, authentication and transactions.
 class Api {
 public:
-    Api(const std::filesystem::path& data, std::string signingKey, std::function<std::int64_t()> now);
+    /// `now` and `randomHex` are as in Options.
+    Api(const std::filesystem::path& data, std::string signingKey, std::function<std::int64_t()> now,
+        HexSource randomHex = {});
 
     /// Safe to call from any thread; requests take turns. Never throws.
     Response Answer(const Request& request);
@@ -23,6 +25,7 @@ private:
     Database _db;
     Tokens _tokens;
     std::function<std::int64_t()> _now;
+    HexSource _randomHex;
     Routes _routes;
 };
 

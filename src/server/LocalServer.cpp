@@ -8,7 +8,8 @@ namespace server {
 
 struct LocalServer::Parts {
     explicit Parts(const Options& options)
-        : secrets(LoadSecrets(options.data)), api(options.data, secrets.signingKey, options.now),
+        : secrets(LoadSecrets(options.data, options.randomHex ? options.randomHex : RandomHex)),
+          api(options.data, secrets.signingKey, options.now, options.randomHex),
           listener(secrets, options.bind, options.port,
                    [this](const Request& request) { return api.Answer(request); }) {}
 

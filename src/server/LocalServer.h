@@ -16,6 +16,9 @@ struct Options {
     std::string bind = "127.0.0.1";
     /// Seconds since 1970, called on the server's threads. The system clock when empty.
     std::function<std::int64_t()> now;
+    /// So many unguessable bytes as hexadecimal digits, for the keys and the accounts' ids, called likewise. The
+    /// system's when empty.
+    std::function<std::string(std::size_t)> randomHex;
 };
 
 /// The game server. It serves HTTPS on threads of its own from construction to destruction.

@@ -2,6 +2,7 @@
 
 #include "server/Body.h"
 #include "server/Database.h"
+#include "server/Secrets.h"
 #include "server/Tokens.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ namespace server {
 struct Call {
     Database& db;
     const Tokens& tokens;
+    const HexSource& randomHex;
     std::int64_t now;
     Json body;
     std::string type;

@@ -83,7 +83,7 @@ void MakeCertificate(const Secrets& secrets) {
 
 } // namespace
 
-Secrets LoadSecrets(const fs::path& data) {
+Secrets LoadSecrets(const fs::path& data, const HexSource& randomHex) {
     fs::create_directories(data);
     Secrets secrets{data / "cert.pem", data / "key.pem"};
     if (!fs::exists(secrets.certificate))
@@ -91,7 +91,7 @@ Secrets LoadSecrets(const fs::path& data) {
 
     const fs::path keyFile = data / "signing.key";
     if (!fs::exists(keyFile))
-        WriteWhole(keyFile, RandomHex(SIGNING_KEY_BYTES), OWNER_ONLY);
+        WriteWhole(keyFile, randomHex(SIGNING_KEY_BYTES), OWNER_ONLY);
     std::ifstream(keyFile) >> secrets.signingKey;
     if (secrets.signingKey.size() < 2 * SIGNING_KEY_BYTES)
         throw std::runtime_error(keyFile.string() + " is damaged. Delete it, and a new key is made.");
@@ -104,9 +104,9 @@ std::string RandomHex(std::size_t bytes) {
     return Hex(random);
 }
 
-std::string RandomUuid() {
-    return fmt::format("{}-{}-4{}-a{}-{}", RandomHex(4), RandomHex(2), RandomHex(2).substr(1), RandomHex(2).substr(1),
-                       RandomHex(6));
+std::string RandomUuid(const HexSource& randomHex) {
+    return fmt::format("{}-{}-4{}-a{}-{}", randomHex(4), randomHex(2), randomHex(2).substr(1), randomHex(2).substr(1),
+                       randomHex(6));
 }
 
 std::string Sha256(std::string_view text) {

@@ -45,3 +45,15 @@ void Character::LevelUp() {
     if (WebManager* web = WebIfSignedIn())
         web->CharacterUpdateFromWebServerDB(*this);
 }
+
+bool KeepOneCurrent(const std::vector<std::shared_ptr<Character>>& roster) {
+    const auto claim = [](const auto& each) { return std::pair(each->isCurrentCharacter, each->isActivityCharacter); };
+    const auto chosen = std::max_element(roster.begin(), roster.end(),
+                                         [&](const auto& a, const auto& b) { return claim(a) < claim(b); });
+    bool wasSound = true;
+    for (const auto& character : roster) {
+        const bool isChosen = character == *chosen;
+        wasSound &= std::exchange(character->isCurrentCharacter, isChosen) == isChosen;
+    }
+    return wasSound;
+}

@@ -47,3 +47,8 @@ private:
     // The row again, and the stats of the current level.
     void DeriveStats();
 };
+
+// A change of character is two writes, and either can be lost; a save can hold anything. A battle needs exactly one
+// to be current: the first that claims to be, the unlocked before the others, else the first unlocked. False when that
+// had to be put right.
+bool KeepOneCurrent(const std::vector<std::shared_ptr<Character>>& roster);

@@ -121,6 +121,8 @@ bool GameManager::LoadGame() {
         Files::SetAside(SavePath(), errors.front());
         return false;
     }
+    if (!KeepOneCurrent(data.Characters))
+        Log::Warning("The save had not exactly one current character, so one is chosen");
 
     Install(std::move(data));
     Log::Info("[LoadGame] RefreshPassState() 호출 전");

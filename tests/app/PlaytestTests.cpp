@@ -1,7 +1,10 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/window/Snapshots.h"
+#include "framework/Managers.h"
+#include "platform/Files.h"
 #include "playtest/Playtest.h"
+#include "state/GameManager.h"
 
 #include <gmock/gmock.h>
 
@@ -90,4 +93,19 @@ TEST(Pictures, AreUprightAndBlendPlainAndAdditiveColours) {
     const auto near = [](int value) { return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2)); };
     EXPECT_THAT(picture.At(10, 10), testing::ElementsAre(near(64), 0, near(128), 255));
     EXPECT_THAT(picture.At(10, 950), testing::ElementsAre(near(128), near(128), 0, 255));
+}
+
+// The fuzzer damages what a run wrote, so one seed makes one set of cases only if the run writes the same each time:
+// the ids of the device, the account and the gear and the server's key among the rest.
+TEST(Runs, OnAServerOfTheirOwnWriteTheSameForTheSameSeed) {
+    const auto written = [](uint64_t seed) {
+        Playtest game({.Seed = seed});
+        game.Execute("new-player Ann");
+        Managers::Game().SaveGame();
+        const auto& folder = game.Setup.Launch.DataFolder;
+        return Files::Read(folder / "SaveData.json").value() + Files::Read(folder / "protected.json").value();
+    };
+    const std::string first = written(5);
+    EXPECT_EQ(written(5), first);
+    EXPECT_NE(written(6), first);
 }

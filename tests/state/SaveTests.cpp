@@ -90,6 +90,20 @@ TEST_F(SaveTest, AnUnreadableFileCountsAsNoFile) {
     }
 }
 
+// A battle plays the current character, so a save that names none, or two, would end the game at the battle's start.
+TEST_F(SaveTest, ALoadLeavesExactlyOneCharacterCurrent) {
+    for (const bool isCurrent : {false, true}) {
+        for (const auto& character : Game().Characters)
+            character->isCurrentCharacter = isCurrent;
+        Game().SaveGame();
+        Relaunch();
+        const auto& roster = Game().Characters;
+        EXPECT_EQ(
+            std::count_if(roster.begin(), roster.end(), [](const auto& each) { return each->isCurrentCharacter; }), 1);
+        EXPECT_EQ(Game().CurrentCharacter()->DataId, CHARACTER_DEFAULT_ID) << "the unlocked one";
+    }
+}
+
 TEST_F(SaveTest, TheFileOfAGameThatNeverReachedTheLobbyIsDeleted) {
     EXPECT_FALSE(Game().LoadGame());
     EXPECT_FALSE(Files::Exists(SaveFile()));

@@ -8,6 +8,7 @@
 #include "fuzz/Target.h"
 #include "net/BulkCalls.h"
 #include "net/WebManager.h"
+#include "platform/Crypto.h"
 #include "platform/Device.h"
 #include "server/Api.h"
 #include "server/Secrets.h"
@@ -49,8 +50,8 @@ LoginResult SignInAsGuest(Playtest& game) {
 // Plays a little against the local server's own data, without the wire in between.
 Recording RecordExchanges(Fuzzing& fuzzing) {
     const auto folder = fuzzing.Game.Setup.Launch.DataFolder / "server";
-    server::Api api(folder, server::LoadSecrets(folder).signingKey,
-                    [] { return WallClock::Now().time_since_epoch().count(); });
+    const auto now = [] { return WallClock::Now().time_since_epoch().count(); };
+    server::Api api(folder, server::LoadSecrets(folder).signingKey, now, Crypto::RandomHex);
     Recording recording;
     World::Get<Http>().Responder = [&](const HttpRequest& request) {
         const server::Response response = api.Answer(AsServerSeesIt(request));

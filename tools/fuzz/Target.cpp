@@ -26,7 +26,10 @@ UI_LobbyScene& Lobby() {
 
 } // namespace
 
-Fuzzing::Fuzzing(int cases, uint64_t seed) : Game({.Seed = seed}), Chance(seed), _cases(cases) {
+Fuzzing::Fuzzing(int cases, uint64_t seed, Progress& progress)
+    : Game({.Seed = seed}), Chance(seed), _cases(cases), _progress(progress) {
+    const std::string input = Game.Setup.Launch.DataFolder / "fuzz-input.txt";
+    *fmt::format_to_n(_progress.InputFile.begin(), _progress.InputFile.size() - 1, "{}", input).out = '\0';
     Game.Allow("");
     Game.WaitFor("GuestLoginButton");
 }
@@ -34,6 +37,7 @@ Fuzzing::Fuzzing(int cases, uint64_t seed) : Game({.Seed = seed}), Chance(seed),
 bool Fuzzing::Next() {
     const bool goesOn = Case < _cases;
     Case += goesOn;
+    _progress.Case = Case;
     // The alarm's signal ends a case that hangs.
     alarm(goesOn ? SECONDS_PER_CASE : 0);
     return goesOn;

@@ -4,11 +4,19 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 
-// One run of the fuzzer against one reader, in a game of its own. A reader may refuse an input and log errors; a crash,
-// a report of a sanitizer, a hang or an exception that nobody expects is a finding.
+// What the process that watches a run learns of it: the case under way, and the file that holds the case's input.
+struct Progress {
+    int Case = 0;
+    std::array<char, 1024> InputFile{};
+};
+
+// One run of the fuzzer against one reader, in a game of its own. The same seed makes the same cases at every run. A
+// reader may refuse an input and log errors; a crash, a report of a sanitizer, a hang or an exception that nobody
+// expects is a finding.
 class Fuzzing {
 public:
-    Fuzzing(int cases, uint64_t seed);
+    // Keeps `progress` up to date.
+    Fuzzing(int cases, uint64_t seed, Progress& progress);
 
     // Counts a case, until all have been run.
     bool Next();
@@ -31,6 +39,7 @@ private:
     void FinishSceneChange();
 
     int _cases;
+    Progress& _progress;
 };
 
 struct Target {

@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/window/Snapshots.h"
 #include "framework/Managers.h"
+#include "platform/Crypto.h"
 #include "playtest/NodePath.h"
 
 namespace {
@@ -57,6 +58,11 @@ Playtest::Playtest(Options options)
       }) {
     const bool isFresh = Setup.Launch.DataFolder.empty() && Setup.Launch.ServerHost.empty();
     WallClock::Replace(isFresh ? WallClock::Parse(START_OF_A_FRESH_RUN) : WallClock::Now());
+    // On a server of its own the run draws the same ids each time, as it deals the same cards. One that others share
+    // must never see an id twice.
+    _hasSeededIds = isFresh;
+    if (_hasSeededIds)
+        Crypto::ReplaceRandom(Setup.Seed);
     if (Setup.Launch.DataFolder.empty())
         Setup.Launch.DataFolder = _temporaryData.emplace().Path();
     Random::Seed(Setup.Seed);
@@ -66,6 +72,8 @@ Playtest::Playtest(Options options)
 Playtest::~Playtest() {
     _application.reset();
     WallClock::Replace(std::nullopt);
+    if (_hasSeededIds)
+        Crypto::ReplaceRandom(std::nullopt);
 }
 
 void Playtest::Launch() {

@@ -83,6 +83,7 @@ private:
     Vec2 Reach(std::string_view path);
 
     std::optional<TemporaryFolder> _temporaryData;
+    bool _hasSeededIds = false;
     std::vector<std::string> _allowed;
     std::vector<std::string> _errors;
     Log::Listener _listener;
