@@ -61,7 +61,7 @@ GALLERY("Pass") {
 GALLERY("Wardens") {
     game.Execute("tap EquipmentToggle\ntap CharacterButton");
     SaveAfter(game, gallery, "give 50401 45\ngive 50001 90000", "1Roster");
-    SaveAfter(game, gallery, "tap EnhanceButton\ntap LevelUpButton\nrun 0.5", "2Levels");
+    SaveAfter(game, gallery, "tap EquipedObject\ntap EnhanceButton\ntap LevelUpButton\nrun 0.5", "2Levels");
     SaveAfter(game, gallery, "tap UpgradeToggle\ntap EvolutonButton\nrun 0.5", "3Stars");
     game.Tap("UI_CharacterSelectPopup/BackButton");
     SaveAfter(game, gallery, "tap UI_CharacterItem[3]\ntap ChracterDetailInfoButton", "4Profile");
