@@ -160,9 +160,9 @@ constexpr TableRead READS[] = {
 
 } // namespace
 
-// Every row is the account's, one at 0 too, since a material that was used up keeps its row at 0. An answer without
-// rows means that the player holds none: the new game's materials reach the server with a new player's first writes,
-// and a read never keeps them.
+// Every row is the account's, one at 0 too. A material that was used up has no row, so an answer without rows means
+// that the player holds none: the new game's materials reach the server with a new player's first writes, and a read
+// never keeps them.
 bool ItemsApply(const Reply& reply) {
     const auto rows = reply.AsList<ItemPacket>();
     GameManager& game = Managers::Game();
@@ -231,7 +231,7 @@ Task<std::optional<AccountTables>> ReadAccountTables(std::string token) {
     co_return tables;
 }
 
-bool ApplyAccountTables(const AccountTables& tables) {
+bool ApplyAccountTables(const AccountTables& tables, bool mayLackMaterials) {
     GameManager& game = Managers::Game();
     const GameData newGame = game.State();
     auto reply = tables.begin();
@@ -243,7 +243,7 @@ bool ApplyAccountTables(const AccountTables& tables) {
             Log::Error("Exception in {}: {}", read.Name, error.what());
         }
     }
-    const bool hadAllRows = !AddMissingRows(game, newGame);
+    const bool hadAllRows = !AddMissingRows(game, newGame, mayLackMaterials);
     const bool hadOneCurrent = KeepOneCurrent(game.Characters);
     game.Install(game.State());
     game.EquipInfoChanged.Raise();

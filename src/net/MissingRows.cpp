@@ -40,7 +40,7 @@ bool FillSlots(std::vector<EquipmentPtr>& owned, const std::vector<EquipmentPtr>
 
 } // namespace
 
-bool AddMissingRows(GameData& account, const GameData& newGame) {
+bool AddMissingRows(GameData& account, const GameData& newGame, bool mayLackMaterials) {
     bool added = FillList(account.Achievements, newGame.Achievements, &Data::AchievementData::AchievementID);
     added |= FillList(account.UserUpgrades, newGame.UserUpgrades, &Data::UserUpgradeData::UserUpgradeID);
     added |= FillList(account.UserDNAUpgrades, newGame.UserDNAUpgrades, &Data::UserDNAUpgradeData::UserDNAUpgradeID);
@@ -50,8 +50,7 @@ bool AddMissingRows(GameData& account, const GameData& newGame) {
     added |= FillSlots(account.OwnedEquipments, newGame.OwnedEquipments);
     // When the server had no equipment at all, the account still holds the new game's.
     added |= account.OwnedEquipments == newGame.OwnedEquipments;
-    // A material that the account has held keeps its row, at 0 once it is used up, so one without a row never arrived.
-    if (added)
-        FillMap(account.ItemDictionary, newGame.ItemDictionary);
+    if (mayLackMaterials)
+        added |= FillMap(account.ItemDictionary, newGame.ItemDictionary);
     return added;
 }

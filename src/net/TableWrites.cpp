@@ -46,11 +46,16 @@ Task<> Update(WriteCall call, Rows rows) {
     }
 }
 
-void Post(const WriteCall& call, Rows rows) {
+std::vector<Task<Reply>> Post(const WriteCall& call, Rows rows) {
+    std::vector<Task<Reply>> requests;
     if (!call.MaySend())
-        return;
-    for (std::string& row : rows)
-        LogWhenAnswered(call, RequestCore::Get().SendPostRequest(call.Path, std::move(row)));
+        return requests;
+    for (std::string& row : rows) {
+        const Task<Reply> request = RequestCore::Get().SendPostRequest(call.Path, std::move(row));
+        LogWhenAnswered(call, request);
+        requests.push_back(request);
+    }
+    return requests;
 }
 
 Rows MissionRows(const MissionMap& missions) {

@@ -27,9 +27,9 @@ struct WriteCall {
 using Rows = std::vector<std::string>;
 
 // Both queue every row at once, so that no later write can slip in between and be overwritten by an older row.
-// Update completes after the last answer; nobody waits for Post.
+// Update completes after the last answer; nobody has to wait for Post, which gives each request's answer.
 Task<> Update(WriteCall call, Rows rows);
-void Post(const WriteCall& call, Rows rows);
+std::vector<Task<Reply>> Post(const WriteCall& call, Rows rows);
 
 template <class T>
 Rows OneRow(const T& record) {
@@ -55,5 +55,6 @@ Rows RefreshCountRow();
 WebPacket::LastTimePacket HeldTimes();
 
 // Starts to upload every table. A repair keeps the account's clock marks, and leaves out the items that have a row.
+// Gives the answers to the creates of the tables, the gear's aside.
 enum class Upload { NewPlayer, Repair };
-void CreateAll(Upload upload);
+std::vector<Task<Reply>> CreateAll(Upload upload);

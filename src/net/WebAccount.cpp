@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "net/AccountPackets.h"
 #include "net/AccountReads.h"
+#include "net/FirstUpload.h"
 #include "net/TableWrites.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -75,14 +76,17 @@ Task<LoginResult> LoadPlayer(UserPacket account) {
 
     GameManager& game = Managers::Game();
     ApplyProfile(account, game);
-    const bool wasWhole = ApplyAccountTables(*tables);
+    const bool wasWhole = ApplyAccountTables(*tables, FirstUpload::IsUnconfirmed(game.GameUserUuid));
     game.SortEquipment(Define::EquipmentSortType::Grade);
     KeepToken(account.jwt);
     Managers::Achievement().SendUnsent();
+    std::vector<Task<Reply>> creates;
     if (!wasWhole) {
         Log::Warning("The account's tables were incomplete, and are sent again.");
-        CreateAll(Upload::Repair);
+        creates = CreateAll(Upload::Repair);
     }
+    // An account that is whole has had every create of its first upload.
+    FirstUpload::ConfirmWhenAnswered(game.GameUserUuid, std::move(creates));
     co_return LoginResult::Ready;
 }
 
@@ -213,7 +217,8 @@ Task<CreatePlayerResult> WebManager::CreatePlayer(std::string typedName) {
     Managers::Game().UserName = typedName;
     KeepToken(std::string(reply.Value.Member("jwt").AsString().value_or(packet.jwt)));
     Managers::Time().StartNewAccount();
-    CreateAll(Upload::NewPlayer);
+    FirstUpload::Begin(Managers::Game().GameUserUuid);
+    FirstUpload::ConfirmWhenAnswered(Managers::Game().GameUserUuid, CreateAll(Upload::NewPlayer));
     co_return CreatePlayerResult::Created;
 }
 

@@ -109,14 +109,6 @@ bool Remove(const Call& call, const Family& family, const Json& row) {
                        RequireInt(row, family.key));
 }
 
-// A used-up material keeps its row, at 0, so that a sign-in can tell it from one that the account never had.
-bool UseUp(const Call& call, const Json& row) {
-    CheckShape(row, ITEM.shape);
-    return call.db.Run("UPDATE records SET body = json_set(body, '$.Count', 0) WHERE account = ? AND family = ? AND "
-                       "key = ?",
-                       call.account, ITEM.name, RequireInt(row, ITEM.key));
-}
-
 // The row that the create of an item made, found by the client's id of the item; 0 when there is none. An answer
 // that was lost leaves the client without the row id, and this keeps its later calls on that row.
 int RowOfClient(const Call& call, const Json& row) {
@@ -244,7 +236,7 @@ void AddRecordRoutes(Routes& routes) {
         routes[path(family, "create")] = routes[path(family, "update")] = writer(family);
     }
     const auto answer = [](bool isRemoved) { return isRemoved ? Success() : Failure("There is no such row."); };
-    routes["item/delete"] = {[answer](Call& call) { return answer(UseUp(call, call.body)); }};
+    routes["item/delete"] = {[answer](Call& call) { return answer(Remove(call, ITEM, call.body)); }};
     routes["equipment/delete"] = {[answer](Call& call) { return answer(RemoveEquipment(call, call.body)); }};
 
     routes["equipment/read"] = reader(EQUIPMENT);

@@ -62,8 +62,7 @@ struct GameData : DailyCounters {
     // The very items of OwnedEquipments that are worn.
     OrderedMap<Define::EquipmentType, EquipmentPtr> EquippedEquipments;
     // The count of each material held, except gold, dia, stamina and experience; a material without an entry has none.
-    // A spend that uses one up takes its entry away, but a grant of nothing, and a sign-in that finds one used up,
-    // leave an entry at 0.
+    // A spend that uses one up takes its entry away, but a grant of nothing leaves an entry at 0.
     OrderedMap<int, int> ItemDictionary;
     // Reserved in the save file; always empty.
     OrderedMap<int, int> LevelDictionary;

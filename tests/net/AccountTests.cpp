@@ -29,17 +29,10 @@ WebManager& Web() {
     return Managers::Web();
 }
 
-// The game state without what stays on the device. A material used up since `before` has lost its entry by the
-// spend, and has one at 0 after a sign-in.
-JsonValue AccountState(const JsonValue& before = {}) {
+// The game state without what stays on the device.
+JsonValue AccountState() {
     Game().SortEquipment(Define::EquipmentSortType::Grade);
     GameData state = Game().State();
-    std::vector<int> usedUp;
-    for (const auto& [id, count] : state.ItemDictionary)
-        if (count == 0 && before.IsObject() && before.Member("ItemDictionary").Member(std::to_string(id)).IsNull())
-            usedUp.push_back(id);
-    for (const int id : usedUp)
-        state.ItemDictionary.Erase(id);
     state.GameUserUuid.reset();
     state.TermsAgreed = state.PrivacyAgreed = true;
     state.DailyShopMaterialData.clear();
@@ -55,7 +48,7 @@ JsonValue AccountState(const JsonValue& before = {}) {
 }
 
 void ExpectAccountState(const JsonValue& expected) {
-    const JsonValue actual = AccountState(expected);
+    const JsonValue actual = AccountState();
     expected.ForEachMember([&](std::string_view name, const JsonValue& member) {
         EXPECT_TRUE(actual.Member(name) == member) << name << " is " << actual.Member(name).Dump().substr(0, 900)
                                                    << "\n and should be " << member.Dump().substr(0, 900);
@@ -66,13 +59,14 @@ class AccountTest : public testing::Test {
 protected:
     ~AccountTest() override { WallClock::Replace(std::nullopt); }
 
-    void Launch() {
+    // Each device keeps its data folder from one launch to the next.
+    void Launch(const std::string& device = "device") {
         game.reset();
-        game.emplace(server);
+        game.emplace(server, devices.Path() / device);
     }
 
     void NewPlayer(const std::string& name = "ann", const std::string& device = "device") {
-        Launch();
+        Launch(device);
         ASSERT_EQ(Await(OnlineGame::SignIn(device)), LoginResult::Ready);
         ASSERT_EQ(Await(Web().CreatePlayer(name)), CreatePlayerResult::Created);
     }
@@ -80,7 +74,7 @@ protected:
     // Lets the writes finish, then signs in on a fresh client.
     void ComeBack(const std::string& device = "device") {
         Await(Web().WaitForWrites());
-        Launch();
+        Launch(device);
         ASSERT_EQ(Await(OnlineGame::SignIn(device)), LoginResult::Ready);
     }
 
@@ -112,6 +106,7 @@ protected:
     }
 
     TemporaryFolder data;
+    TemporaryFolder devices;
     // While above 0, the server takes that long over each request, after it has read it and before it stores it.
     std::atomic<int> slowMilliseconds = 0;
     server::LocalServer server{{.data = data.Path(), .now = [this] {
@@ -179,18 +174,20 @@ TEST_F(AccountTest, AnAccountChangedInAllFifteenTablesIsReadBackEqualByAFreshCli
     EXPECT_THAT(errors, IsEmpty());
 }
 
-// A spend sends the material at 0 and then its deletion, and the server keeps the row at 0.
+// A spend sends the material at 0 and then its deletion, which removes the row. A relaunch then shows just the
+// materials that were held before it, and a sign-in that mends another row gives none back, since no first upload of
+// the account is in doubt. A server that keeps the rows at 0 instead gives them back at 0, and nothing more.
 TEST_F(AccountTest, UsedUpMaterialsStayUsedUpThroughARelaunchAndASignInThatMendsAnotherRow) {
     struct Case {
         const char* device;
         std::optional<int> kept;
-        // The table of which the last row goes missing on the server, if any. Of the items, every one used up goes, as
-        // a server of an earlier version deleted them.
+        // The table of which the last row goes missing on the server, if any.
         std::string_view table;
+        bool keepsRowsAtZero = false;
     };
-    for (const auto& [device, kept, table] :
+    for (const auto& [device, kept, table, keepsRowsAtZero] :
          {Case{"relaunch", {}, ""}, Case{"achievement", {}, "achievement"},
-          Case{"upgrade", Define::ID_BRONZE_KEY, "userupgrade"}, Case{"deleted", {}, "item"}}) {
+          Case{"upgrade", Define::ID_BRONZE_KEY, "userupgrade"}, Case{"zero", {}, "achievement", true}}) {
         NewPlayer(device, device);
         const auto starters = Game().ItemDictionary;
         ASSERT_EQ(starters.size(), 8u);
@@ -203,11 +200,19 @@ TEST_F(AccountTest, UsedUpMaterialsStayUsedUpThroughARelaunchAndASignInThatMends
             DeleteOnServer(table, Game().Achievements.back().AchievementID);
         else if (table == "userupgrade")
             DeleteOnServer(table, Game().UserUpgrades.back().UserUpgradeID);
-        else if (table == "item")
-            for (const auto& [id, count] : starters)
-                DeleteOnServer(table, id);
+        for (const auto& [id, count] : starters)
+            if (keepsRowsAtZero)
+                server::Database(data.Path())
+                    .Run("INSERT INTO records (account, family, key, body) SELECT id, 'item', ?, ? FROM accounts "
+                         "WHERE name = ?",
+                         id, fmt::format(R"({{"TemplateId":"{}","Count":0}})", id), std::string(device));
 
         ComeBack(device);
+        if (keepsRowsAtZero)
+            for (const auto& [id, count] : starters) {
+                EXPECT_EQ(Game().ItemDictionary.At(id), 0) << id;
+                Game().ItemDictionary.Erase(id);
+            }
         ExpectAccountState(expected);
     }
 }
@@ -252,7 +257,7 @@ TEST_F(AccountTest, ASignInWithAnUnansweredReadChangesNothingAndCanBeTriedAgain)
 TEST_F(AccountTest, AnAccountWhoseFirstUploadBrokeOffIsWholeAfterItsNextSignIn) {
     for (const int rowsPerTable : {0, 2}) {
         const std::string device = fmt::format("device{}", rowsPerTable);
-        Launch();
+        Launch(device);
         Await(OnlineGame::SignIn(device));
         const auto creation = Web().CreatePlayer(device);
         // From here on nothing reaches the server by itself, and then the first rows of each table do.
@@ -387,9 +392,9 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
 
     EXPECT_EQ(Game().Gold(), INT32_MAX);
     EXPECT_EQ(Game().Dia(), 7);
-    // A row at 0 is held at 0, and so is a negative one. The materials without a row are the new game's.
-    EXPECT_EQ(Json::ToText(Game().ItemDictionary),
-              R"({"50101":4,"50102":0,"50103":0,"50201":10,"50202":30,"50104":15,"50105":15,"50106":15})");
+    // A row at 0 is held at 0, and so is a negative one. This device made no account, so a material without a row
+    // was used up.
+    EXPECT_EQ(Json::ToText(Game().ItemDictionary), R"({"50101":4,"50102":0,"50103":0})");
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("-5 of the material 50103"),
                                              testing::HasSubstr("-9 of the material 50002"), testing::_));
     // Of two items worn in one slot, the later keeps it and the other is taken off.

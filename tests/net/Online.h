@@ -25,15 +25,19 @@ T Await(const Task<T>& task) {
     return task.Result();
 }
 
-// A launch on a new device, as far as the sign-in buttons: the shipped tables, a new game and no screens.
+// A launch as far as the sign-in buttons: the shipped tables, a new game and no screens. It is on a new device unless
+// it is given the data folder of an earlier launch, whose preferences it keeps; the title starts a new game all the
+// same.
 struct OnlineGame {
-    explicit OnlineGame(const server::LocalServer& server) {
+    explicit OnlineGame(const server::LocalServer& server, const std::filesystem::path& dataFolder = {}) {
         Settings settings;
         settings.ServerHost = server.Host();
         settings.CaFile = server.CertificatePath();
+        settings.DataFolder = dataFolder;
         World::Install<Device>(settings);
         World::Get<AssetStore>().Mount(settings.ContentFolder);
         Managers::Data().Init();
+        Managers::Game().DeleteSaveFile();
         Managers::Game().Init();
     }
 

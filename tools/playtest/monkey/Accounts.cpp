@@ -70,10 +70,6 @@ void SignIn(Playtest& game, std::string_view button) {
 }
 
 std::string Differences(Facts client, Facts server) {
-    // A spend takes a used-up material's entry away, and the server keeps its row at 0 for the sign-in to read.
-    std::erase_if(server, [&](const auto& fact) {
-        return fact.first.starts_with("/ItemDictionary/") && fact.second == "0" && !client.contains(fact.first);
-    });
     Facts both = client;
     both.insert(server.begin(), server.end());
     std::string lines;
