@@ -97,12 +97,9 @@ struct KeptCharacter : Character {
 
 bool CharacterApply(const Reply& reply) {
     std::vector<std::shared_ptr<Character>> roster;
-    for (const auto& row : reply.AsList<KeptCharacter>()) {
-        if (Managers::Data().CreatureDic.Contains(row.DataId))
-            roster.push_back(std::make_shared<Character>(row));
-        else
-            Log::Warning("The account has a character that the tables lack: {}", row.DataId);
-    }
+    for (const auto& row : reply.AsList<KeptCharacter>())
+        roster.push_back(std::make_shared<Character>(row));
+    LeaveOutNonWardens(roster, "account");
     if (roster.empty())
         return false;
     Managers::Game().Characters = std::move(roster);

@@ -57,3 +57,17 @@ bool KeepOneCurrent(const std::vector<std::shared_ptr<Character>>& roster) {
     }
     return wasSound;
 }
+
+bool IsWarden(int dataId) {
+    const auto* row = Managers::Data().CreatureDic.Find(dataId);
+    return row && row->ModelLabel == WARDEN_TEMPLATE;
+}
+
+void LeaveOutNonWardens(std::vector<std::shared_ptr<Character>>& roster, std::string_view source) {
+    std::erase_if(roster, [source](const auto& character) {
+        if (IsWarden(character->DataId))
+            return false;
+        Log::Error("The {} has a character that is no warden, which is left out: {}", source, character->DataId);
+        return true;
+    });
+}

@@ -52,3 +52,10 @@ private:
 // to be current: the first that claims to be, the unlocked before the others, else the first unlocked. False when that
 // had to be put right.
 bool KeepOneCurrent(const std::vector<std::shared_ptr<Character>>& roster);
+
+// A warden is a creature whose template is the player's. Any client can store another id, and a battle cannot be
+// played with a monster or with an id that the tables lack: such a character is left out of the roster, named in an
+// error line that says where it came from.
+inline constexpr std::string_view WARDEN_TEMPLATE = "Player";
+bool IsWarden(int dataId);
+void LeaveOutNonWardens(std::vector<std::shared_ptr<Character>>& roster, std::string_view source);

@@ -36,7 +36,7 @@ const char* FlagText(bool flag) {
 std::vector<std::shared_ptr<Character>> NewRoster() {
     std::vector<std::shared_ptr<Character>> roster;
     for (const auto& [id, row] : Managers::Data().CreatureDic) {
-        if (row.ModelLabel != "Player")
+        if (row.ModelLabel != WARDEN_TEMPLATE)
             continue;
         Character& character = *roster.emplace_back(std::make_shared<Character>());
         character.SetInfo(id);
@@ -121,6 +121,9 @@ bool GameManager::LoadGame() {
         Files::SetAside(SavePath(), errors.front());
         return false;
     }
+    LeaveOutNonWardens(data.Characters, "save");
+    if (data.Characters.empty())
+        data.Characters = NewRoster();
     if (!KeepOneCurrent(data.Characters))
         Log::Warning("The save had not exactly one current character, so one is chosen");
 

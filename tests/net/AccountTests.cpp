@@ -386,7 +386,8 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
          R"([{"AttendanceIndex": 0, "IsRewarded": true}, {"AttendanceIndex": 31, "IsRewarded": true}])"},
         {"currentstage/read", R"({"StageIndex": 9999})"},
         {"character/read",
-         R"([{"DataId": 5, "isCurrentCharacter": true}, {"DataId": 201004, "Star": 4, "isActivityCharacter": true}])"},
+         R"([{"DataId": 5, "isCurrentCharacter": true}, {"DataId": 202017, "isCurrentCharacter": true,
+              "isActivityCharacter": true}, {"DataId": 201004, "Star": 4, "isActivityCharacter": true}])"},
     });
     ASSERT_EQ(Await(OnlineGame::SignIn("device")), LoginResult::Ready);
 
@@ -396,7 +397,9 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
     // was used up.
     EXPECT_EQ(Json::ToText(Game().ItemDictionary), R"({"50101":4,"50102":0,"50103":0})");
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("-5 of the material 50103"),
-                                             testing::HasSubstr("-9 of the material 50002"), testing::_));
+                                             testing::HasSubstr("-9 of the material 50002"), testing::_,
+                                             testing::HasSubstr("no warden, which is left out: 5"),
+                                             testing::HasSubstr("no warden, which is left out: 202017")));
     // Of two items worn in one slot, the later keeps it and the other is taken off.
     const auto& owned = Game().OwnedEquipments;
     ASSERT_EQ(owned.size(), 7u);
@@ -413,9 +416,12 @@ TEST_F(AccountTest, OddRowsAreSkippedOrMendedWithoutEndingTheSignIn) {
     EXPECT_THAT(Game().AttendanceReceived, testing::Each(false));
     EXPECT_EQ(Game().RebirthCountAds, 3);
     EXPECT_EQ(Game().CurrentStage.StageIndex, 1);
+    // Only wardens are kept, and of them the unlocked one is current, since no other claims to be.
     const auto hero = Game().CurrentCharacter();
     ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->DataId, Define::CHARACTER_DEFAULT_ID);
     EXPECT_EQ(hero->ActiveSkillData.value().DataId, hero->EvolutionActivieSkill.at(2));
+    EXPECT_TRUE(std::ranges::none_of(Game().Characters, [](const auto& each) { return each->DataId == 202017; }));
 }
 
 TEST_F(AccountTest, NamesAreNormalisedAndBadOnesRefused) {

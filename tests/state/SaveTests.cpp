@@ -1,8 +1,10 @@
+#include "engine/Frames.h"
 #include "engine/core/Json.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "state/UserUpgradeManager.h"
 #include "support/GameFixture.h"
+#include "support/SmallTables.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -100,7 +102,30 @@ TEST_F(SaveTest, ALoadLeavesExactlyOneCharacterCurrent) {
         const auto& roster = Game().Characters;
         EXPECT_EQ(
             std::count_if(roster.begin(), roster.end(), [](const auto& each) { return each->isCurrentCharacter; }), 1);
-        EXPECT_EQ(Game().CurrentCharacter()->DataId, CHARACTER_DEFAULT_ID) << "the unlocked one";
+        const auto current = Game().CurrentCharacter();
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->DataId, CHARACTER_DEFAULT_ID) << "the unlocked one";
+    }
+}
+
+// Nor can it play a monster, or an id that the tables lack, however the save names it.
+TEST_F(SaveTest, ALoadLeavesOutEveryCharacterThatIsNoWarden) {
+    for (const int stranger : {SmallTables::MONSTER, 999999}) {
+        const ErrorLines errors;
+        for (const auto& character : Game().Characters)
+            character->isCurrentCharacter = false;
+        auto& added = *Game().Characters.emplace_back(std::make_shared<Character>(*Game().Characters.front()));
+        added.DataId = stranger;
+        added.isCurrentCharacter = added.isActivityCharacter = true;
+        Game().SaveGame();
+        Relaunch();
+        const auto& roster = Game().Characters;
+        EXPECT_EQ(roster.size(), 2u);
+        const auto current = Game().CurrentCharacter();
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->DataId, CHARACTER_DEFAULT_ID);
+        EXPECT_THAT(errors,
+                    testing::Contains(testing::HasSubstr(fmt::format("no warden, which is left out: {}", stranger))));
     }
 }
 
