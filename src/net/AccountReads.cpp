@@ -5,9 +5,12 @@
 #include "net/MissingRows.h"
 #include "net/ScreenPackets.h"
 #include "net/TablePackets.h"
+#include "state/AchievementManager.h"
 #include "state/GameManager.h"
 #include "state/Saturate.h"
 #include "state/TimeManager.h"
+
+#include <set>
 
 namespace {
 
@@ -228,9 +231,25 @@ Task<std::optional<AccountTables>> ReadAccountTables(std::string token) {
     co_return tables;
 }
 
+namespace {
+
+// A row that the repair adds is the table's, completed by this account's own counters: the new game on the title may
+// have run a day check on the last player's days.
+void CheckAddedAchievements(const std::vector<Data::AchievementData>& read) {
+    std::set<Define::MissionTarget> targets;
+    for (const auto& row : Managers::Game().Achievements)
+        if (std::ranges::none_of(read, [&](const auto& had) { return had.AchievementID == row.AchievementID; }))
+            targets.insert(row.MissionTarget);
+    for (const Define::MissionTarget target : targets)
+        Managers::Achievement().Check(target);
+}
+
+} // namespace
+
 bool ApplyAccountTables(const AccountTables& tables, bool mayLackMaterials) {
     GameManager& game = Managers::Game();
-    const GameData newGame = game.State();
+    GameData newGame = game.State();
+    newGame.Achievements = AchievementManager::TableRows();
     auto reply = tables.begin();
     for (const TableRead& read : READS) {
         try {
@@ -240,9 +259,11 @@ bool ApplyAccountTables(const AccountTables& tables, bool mayLackMaterials) {
             Log::Error("Exception in {}: {}", read.Name, error.what());
         }
     }
+    const auto read = game.Achievements;
     const bool hadAllRows = !AddMissingRows(game, newGame, mayLackMaterials);
     const bool hadOneCurrent = KeepOneCurrent(game.Characters);
     game.Install(game.State());
+    CheckAddedAchievements(read);
     game.EquipInfoChanged.Raise();
     return hadAllRows && hadOneCurrent;
 }

@@ -23,10 +23,14 @@ Data::AchievementData* FindRow(int dataId) {
 
 void AchievementManager::Init() {
     _unsent.clear();
-    auto& rows = Managers::Game().Achievements;
-    rows.clear();
+    Managers::Game().Achievements = TableRows();
+}
+
+std::vector<Data::AchievementData> AchievementManager::TableRows() {
+    std::vector<Data::AchievementData> rows;
     for (const auto& [id, row] : Managers::Data().AchievementDataDic)
         rows.push_back(row);
+    return rows;
 }
 
 void AchievementManager::Check(MissionTarget target) {

@@ -11,6 +11,7 @@ class AchievementManager {
 public:
     // For a new game: the rows as the table has them.
     void Init();
+    static std::vector<Data::AchievementData> TableRows();
 
     // Completes every row of that target whose goal has been reached or passed, and saves if there was one.
     void Check(Define::MissionTarget target);

@@ -85,11 +85,21 @@ void SetEveryCount(const std::filesystem::path& data, const std::string& player,
     transaction.commit();
 }
 
+// Takes one of the player's rows out of a table, as a lost write, or a content update that adds the row, leaves it.
+void ForgetRow(const std::filesystem::path& data, const std::string& player, const std::string& table, int key) {
+    server::Database db(data);
+    const std::string account = db.Text("SELECT id FROM accounts WHERE name = ?", player);
+    if (account.empty())
+        Playtest::Fail("the server has no player {}", player);
+    if (!db.Run("DELETE FROM records WHERE account = ? AND family = ? AND key = ?", account, table, key))
+        Playtest::Fail("the server has no row {} of {} for {}", key, table, player);
+}
+
 } // namespace
 
 PLAYTEST_COMMAND("server",
-                 "ban|unban|pass|mail|counts PLAYER ..., maintenance on|off, version [VERSION], slow SECONDS, away or "
-                 "back") {
+                 "ban|unban|pass|mail|counts|forget PLAYER ..., maintenance on|off, version [VERSION], slow SECONDS, "
+                 "away or back") {
     const std::string verb = arguments.Word();
     if (verb == "slow") {
         World::Get<Http>().Latency = arguments.Number();
@@ -106,6 +116,11 @@ PLAYTEST_COMMAND("server",
     if (verb == "counts") {
         const std::string player = arguments.Word();
         return SetEveryCount(data, player, arguments.Int());
+    }
+    if (verb == "forget") {
+        const std::string player = arguments.Word();
+        const std::string table = arguments.Word();
+        return ForgetRow(data, player, table, arguments.Int());
     }
     server::Admin admin(data);
     if (verb == "maintenance")
