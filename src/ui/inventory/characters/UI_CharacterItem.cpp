@@ -22,10 +22,10 @@ bool UI_CharacterItem::Init() {
     return true;
 }
 
-void UI_CharacterItem::Refresh(const Character& shown) {
+void UI_CharacterItem::Refresh() {
     GetImage(Images::CharacterImage).SetSprite(_character->Data.IconLabel);
     GetText(Texts::CharacterLevelValueText).SetText(fmt::format("Lv : {}", _character->Level));
-    GetObject(Objects::SelectObject).SetActive(_character.get() == &shown);
+    GetObject(Objects::SelectObject).SetActive(false);
     GetObject(Objects::EquipedObject).SetActive(_character->isCurrentCharacter);
     GetObject(Images::IsCharacterImage).SetActive(_character->isCurrentCharacter);
     GetObject(Objects::LockObject).SetActive(!_character->isActivityCharacter);
@@ -41,4 +41,6 @@ void UI_CharacterItem::OnClickCharacterItem() {
         lobby->CharacterBuyPopupUI()->SetSortOrder(UI_CharacterBuyPopup::SORT_ORDER);
         lobby->CharacterBuyPopupUI()->Setup(_character);
     }
+    // Only a tap marks a cell: the screen opens with none marked, and every redraw clears the mark.
+    GetObject(Objects::SelectObject).SetActive(true);
 }

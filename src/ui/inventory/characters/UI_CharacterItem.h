@@ -11,7 +11,7 @@ class UI_CharacterItem : public UI_Base {
 public:
     bool Init() override;
     void SetInfo(std::shared_ptr<Character> character) { _character = std::move(character); }
-    void Refresh(const Character& shown);
+    void Refresh();
 
 private:
     NESTED_ENUM(Objects, SelectObject, EquipedObject, LockObject);

@@ -112,7 +112,7 @@ void UI_CharacterSelectPopup::Refresh() {
     const bool isTable = _showsTableStats && _shown->isCurrentCharacter;
     Get<CharacterSheet>(Objects::ContentObject).Show(*_shown, isTable ? Table : Levelled);
     for (UI_CharacterItem* cell : _cells)
-        cell->Refresh(*_shown);
+        cell->Refresh();
     ShowView();
     ShowCosts();
     ShowAccount();
