@@ -48,6 +48,7 @@ void HomingFlight::Begin() {
     if (found.empty())
         return Finish();
     _prey = found.front().Get();
+    _spin = 0;
     // Whichever way the object points: up when it is new, and where its last flight left it when back from its pool.
     FlyAlong(Direction(_node.Rotation() + 90), Row().ProjSpeed);
 }
@@ -55,14 +56,16 @@ void HomingFlight::Begin() {
 void HomingFlight::Step() {
     if (HasLasted(HOMING_SECONDS))
         return Finish();
-    // Forgotten for good, since its pool may bring it back somewhere else.
+    // Forgotten for good, since its pool may bring it back somewhere else. The shot flies on as it was, still
+    // turning as fast as it last turned, though its way no longer follows.
     if (!Extension::IsValid(_prey)) {
         _prey = nullptr;
+        _body.AngularVelocity = _spin;
         return;
     }
     const Vec2 toPrey = Normalized(_prey->CenterPosition() - _node.Position());
-    const float side = _direction.x * toPrey.y - _direction.y * toPrey.x;
-    FlyAlong(Rotated(_direction, HOMING_TURN_RATE * side * Clock::PHYSICS_STEP), Row().ProjSpeed);
+    _spin = HOMING_TURN_RATE * (_direction.x * toPrey.y - _direction.y * toPrey.x);
+    FlyAlong(Rotated(_direction, _spin * Clock::PHYSICS_STEP), Row().ProjSpeed);
 }
 
 void AmbushFlight::Begin() {

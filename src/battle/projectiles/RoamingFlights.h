@@ -20,7 +20,7 @@ private:
 };
 
 // Sets off along its up axis and curves toward a random monster in view, and ends after three seconds. Once that
-// monster is gone it flies straight on until then.
+// monster is gone it flies straight on until then, and keeps the spin of its last turn.
 class HomingFlight : public PiercingFlight {
 public:
     using PiercingFlight::PiercingFlight;
@@ -30,6 +30,8 @@ private:
     void Step() override;
 
     Handle<CreatureController> _prey;
+    // Degrees a second.
+    float _spin = 0;
 };
 
 // Takes up a place ProjRange from its owner, waits there facing away until Duration is up and then flies at the

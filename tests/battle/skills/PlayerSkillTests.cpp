@@ -3,6 +3,7 @@
 #include "battle/skills/Effect.h"
 #include "battle/skills/SkillFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Body.h"
 
 #include <tuple>
 
@@ -173,13 +174,25 @@ TEST_F(Skills, IceBladesAreSpacedForAsManyAsTheRowAsksForUpToSix) {
     EXPECT_THAT(shown, testing::ElementsAre(0, 45, 90, 135, 180, 225));
 }
 
-TEST_F(Skills, APhotonEndsAfterThreeSecondsEvenWhenItsPreyHasGone) {
-    MonsterController& prey = AddDummy({0, -10});
+// Once its prey has gone a photon flies on at its last speed and keeps its last spin, which no longer turns its way.
+TEST_F(Skills, APhotonWhosePreyHasGoneFliesOnAsItWasAndEndsAfterThreeSeconds) {
+    MonsterController& prey = AddDummy({5, -5});
     SkillBase& photon = Learn(Type::PhotonStrike, 1, {.CoolTime = 99});
     photon.GenerateProjectile(&Hero(), photon.SkillData.ModelLabel, Vec2(0), Vec2(1));
     RunFrame();
     Managers::Object().Despawn(&prey);
-    RunSeconds(2.9f);
+    RunFrame();
+    const Node& shot = Managers::Object().Projectiles.Copy().at(0)->GetNode();
+    const Vec2 velocity = shot.Get<Body>()->Velocity;
+    const float heading = shot.Rotation();
+    RunSeconds(0.5f);
+    const float turn = shot.Rotation() - heading;
+    EXPECT_GT(std::abs(turn), 100.f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(shot.Rotation() - heading, 2 * turn, 1.f);
+    EXPECT_EQ(shot.Get<Body>()->Velocity, velocity);
+
+    RunSeconds(1.9f);
     EXPECT_EQ(ShotsInFlight(), 1);
     RunSeconds(0.2f);
     EXPECT_EQ(ShotsInFlight(), 0);
