@@ -39,7 +39,7 @@ std::optional<LevelRefusal> LevelUp(Character& character) {
         return refusal;
     const LevelCost cost = CostOfNextLevel(character);
     character.LevelUp();
-    Managers::Game().AddGold(-cost.Gold);
+    Managers::Game().AddGold(-int64_t{cost.Gold});
     if (WebManager* web = WebIfSignedIn())
         web->UserBasicUpdateFromWebServer();
     Managers::Game().RemovMaterialItem(ID_SOUL, cost.Souls);

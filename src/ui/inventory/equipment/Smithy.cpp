@@ -69,7 +69,7 @@ LevelUpResult LevelUp(const EquipmentPtr& item) {
 
     item->LevelUp();
     game.AddMissionProgress(Define::MissionTarget::EquipmentLevelUp);
-    game.AddGold(-cost->UpgradeCost);
+    game.AddGold(-int64_t{cost->UpgradeCost});
     game.RemovMaterialItem(materialId, cost->UpgradeRequiredItems);
     Commit(&WebManager::EquipmentUpdateFromWebServerDB, item);
     return LevelUpResult::Done;

@@ -29,13 +29,14 @@ namespace {
 // How much larger than its own size a cell draws a picture.
 constexpr float CELL_PICTURE_SCALE = 1.15f;
 
-// The best first, and among equals the slots in their order.
-std::array<int, 3> SortKey(const Equipment& item, Define::EquipmentSortType sortType) {
-    const int grade = static_cast<int>(item.EquipmentData->EquipmentGrade);
-    const int slot = static_cast<int>(item.EquipmentData->EquipmentType);
+// The best first, and among equals the slots in their order. In 64 bits, since a saved level may be any int.
+std::array<int64_t, 3> SortKey(const Equipment& item, Define::EquipmentSortType sortType) {
+    const int64_t grade = static_cast<int>(item.EquipmentData->EquipmentGrade);
+    const int64_t slot = static_cast<int>(item.EquipmentData->EquipmentType);
+    const int64_t level = item.Level;
     if (sortType == Define::EquipmentSortType::Grade)
-        return {-grade, -item.Level, slot};
-    return {-item.Level, -grade, slot};
+        return {-grade, -level, slot};
+    return {-level, -grade, slot};
 }
 
 } // namespace

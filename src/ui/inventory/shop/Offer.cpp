@@ -12,7 +12,7 @@ namespace {
 
 void Settle(const Offer& offer) {
     GameManager& game = Managers::Game();
-    game.AddDia(-offer.DiaPrice);
+    game.AddDia(-int64_t{offer.DiaPrice});
     if (offer.Counter)
         --(game.*offer.Counter);
 

@@ -87,7 +87,7 @@ bool UpgradeStep::Buy() {
     const bool isAffordable = IsAffordable();
     if (isAffordable) {
         Status = State::Bought;
-        Managers::Game().AddGold(-Price);
+        Managers::Game().AddGold(-int64_t{Price});
         Managers::Sound().PlayPopupClose();
         Managers::UserUpgrade().CompleteUserUgrade(Id);
         // Otherwise the next sign-in would bring the gold back.
