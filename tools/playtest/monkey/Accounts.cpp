@@ -43,8 +43,8 @@ void AddFacts(Facts& facts, const std::string& pointer, const JsonValue& value) 
 }
 
 Facts AccountFacts() {
-    // The lobby works the season level out when it opens. Completions are not sent, so each side works them out from
-    // its counters.
+    // The lobby works the season level out when it opens. Each side works the completions out from its counters
+    // too, so that the two agree however a completion's own write fared.
     Managers::Game().AddSeasonPassLevelupCheck();
     for (const Define::MissionTarget target : EnumValues<Define::MissionTarget>())
         Managers::Achievement().Check(target);
