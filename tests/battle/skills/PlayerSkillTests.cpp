@@ -175,6 +175,7 @@ TEST_F(Skills, IceBladesAreSpacedForAsManyAsTheRowAsksForUpToSix) {
 }
 
 // Once its prey has gone a photon flies on at its last speed and keeps its last spin, which no longer turns its way.
+// It forgets that prey for good: the pool may bring the same monster back elsewhere.
 TEST_F(Skills, APhotonWhosePreyHasGoneFliesOnAsItWasAndEndsAfterThreeSeconds) {
     MonsterController& prey = AddDummy({5, -5});
     SkillBase& photon = Learn(Type::PhotonStrike, 1, {.CoolTime = 99});
@@ -182,6 +183,7 @@ TEST_F(Skills, APhotonWhosePreyHasGoneFliesOnAsItWasAndEndsAfterThreeSeconds) {
     RunFrame();
     Managers::Object().Despawn(&prey);
     RunFrame();
+    ASSERT_EQ(&AddDummy({-5, 5}), &prey);
     const Node& shot = Managers::Object().Projectiles.Copy().at(0)->GetNode();
     const Vec2 velocity = shot.Get<Body>()->Velocity;
     const float heading = shot.Rotation();
