@@ -54,6 +54,8 @@ UserBasicPacket ToCreatePacket(const GameData& state, std::string name, std::str
                            .diamond = state.Dia,
                            .soul = state.Soul};
     PairProgress(packet, state, TO_WIRE);
+    // The terms ask for the consent before the name, and a game killed before its first update would lose it.
+    packet.pushAgreed = state.PushAgreed;
     return packet;
 }
 
