@@ -73,6 +73,8 @@ void ApplyProfile(const UserPacket& account, GameManager& game) {
     game.PrivacyAgreed = account.privacyAgreed;
     game.PushToken = account.pushToken;
     PairProgress(account, game.State(), FROM_WIRE);
+    // A player created without the goal of the first level holds none until the first experience.
+    game.UpdateLevelGoal();
     PairOptions(account, game.State(), FROM_WIRE);
     game.SetStamina(account.stamina);
     game.SetGold(account.gold);
