@@ -137,7 +137,9 @@ Reply JudgeUnawaited(const HttpResponse& response, const std::string& path, cons
 Reply JudgeAwaited(const HttpResponse& response, const std::string&, const std::string& sentToken) {
     if (response.Result == HttpResult::ConnectionError || response.Result == HttpResult::DataProcessingError) {
         Log::Error("[인터넷 오류] {}", response.Error);
-        Managers::Web().Notify(WebNotice::NoConnection);
+        // With a network the connection notice would close as it opens: it is the server that cannot be reached.
+        WebManager& web = Managers::Web();
+        web.Notify(web.CheckConnectInternet() ? WebNotice::Maintenance : WebNotice::NoConnection);
         return {};
     }
     // A ban's reason is the operator's text, which may hold any word.
