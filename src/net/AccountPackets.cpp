@@ -54,6 +54,8 @@ UserBasicPacket ToCreatePacket(const GameData& state, std::string name, std::str
                            .diamond = state.Dia,
                            .soul = state.Soul};
     PairProgress(packet, state, TO_WIRE);
+    // The terms ask for the consent before the name, and a game killed before its first update would lose it.
+    packet.pushAgreed = state.PushAgreed;
     return packet;
 }
 
@@ -71,6 +73,8 @@ void ApplyProfile(const UserPacket& account, GameManager& game) {
     game.PrivacyAgreed = account.privacyAgreed;
     game.PushToken = account.pushToken;
     PairProgress(account, game.State(), FROM_WIRE);
+    // A player created without the goal of the first level holds none until the first experience.
+    game.UpdateLevelGoal();
     PairOptions(account, game.State(), FROM_WIRE);
     game.SetStamina(account.stamina);
     game.SetGold(account.gold);

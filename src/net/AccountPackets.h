@@ -70,7 +70,8 @@ struct UserPacket : UserBasicPacket {
     void ReadJson(JsonReader& reader, const JsonValue& json);
 };
 
-// A creation carries the player's progress; an update carries the options and the passes as well.
+// A creation carries the player's progress and the consent to news; an update carries the options and the passes as
+// well.
 UserBasicPacket ToCreatePacket(const GameData& state, std::string name, std::string jwt);
 UserBasicPacket ToUpdatePacket(const GameData& state, std::string jwt);
 

@@ -53,15 +53,28 @@ Task<> Resend(std::string path, std::string body) {
 void LostWrites::Note(const std::string& path, const std::string& body, const std::string& token, int status) {
     // 502 to 504 stand for a server that is not there. Any other status is its own word, and would come again.
     const bool isAway = status == 0 || (status >= 502 && status <= 504);
+    // A token that has run out is refused, and the sign-in is renewed.
+    const bool isRefused = status == 401;
     _isServerBack = status == 200;
-    if (!IsWrite(path) || token.empty() || token != RequestCore::Token())
+    const std::string current = RequestCore::Token();
+    const std::string& signIn = IsRenewedFrom(token) && _token == current ? current : token;
+    if (!IsWrite(path) || signIn.empty() || signIn != current)
         return;
-    if (std::exchange(_token, token) != token)
+    if (std::exchange(_token, signIn) != signIn) {
         _lost.clear();
+        _expired.clear();
+    }
     const std::string row = RowOf(path, body);
     std::erase_if(_lost, [&](const Write& write) { return write.Row == row; });
-    if (isAway)
+    if (isAway || isRefused)
         _lost.push_back({row, path, body});
+}
+
+void LostWrites::Renew(const std::string& expired, const std::string& renewed) {
+    if (_token != expired)
+        _lost.clear();
+    _token = renewed;
+    _expired = expired;
 }
 
 void LostWrites::CatchUp() {

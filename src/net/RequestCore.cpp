@@ -137,7 +137,9 @@ Reply JudgeUnawaited(const HttpResponse& response, const std::string& path, cons
 Reply JudgeAwaited(const HttpResponse& response, const std::string&, const std::string& sentToken) {
     if (response.Result == HttpResult::ConnectionError || response.Result == HttpResult::DataProcessingError) {
         Log::Error("[인터넷 오류] {}", response.Error);
-        Managers::Web().Notify(WebNotice::NoConnection);
+        // With a network the connection notice would close as it opens: it is the server that cannot be reached.
+        WebManager& web = Managers::Web();
+        web.Notify(web.CheckConnectInternet() ? WebNotice::Maintenance : WebNotice::NoConnection);
         return {};
     }
     // A ban's reason is the operator's text, which may hold any word.
@@ -209,9 +211,19 @@ Task<Reply> RequestCore::Send(Mode mode, const char* verb, const std::string& pa
         Log::Info("HTTP Status Code: {}", response.StatusCode);
         // A write that was on its way when the account was deleted is refused, and nobody misses it. Its answer may
         // come before the deletion's own.
-        const bool isLeft = Token().empty() || Managers::Web().IsDeletingUser();
+        WebManager& web = Managers::Web();
+        const bool isLeft = Token().empty() || web.IsDeletingUser();
         if (response.StatusCode == 401 && wasSignedIn && isLeft)
             return source.Complete(Reply());
+        // A sign-in lasts only so long, and the game may stay open longer. What was refused goes again once the
+        // sign-in has been renewed.
+        const bool hasRunOut = token == Token() || _lostWrites.IsRenewedFrom(token);
+        if (response.StatusCode == 401 && wasSignedIn && hasRunOut) {
+            Log::Warning("The server no longer takes the sign-in's token: {}", path);
+            if (token == Token())
+                web.RenewSignIn();
+            return source.Complete(Reply());
+        }
         source.Complete(judge(response, path, token));
     });
     return source.GetTask();
@@ -230,7 +242,7 @@ Task<> RequestCore::WaitUntilIdle(float seconds) {
 void RequestCore::Run(Phase phase) {
     if (phase != Phase::Update)
         return;
-    if (_unanswered == 0)
+    if (_unanswered == 0 && !Managers::Web().IsRenewingSignIn())
         _lostWrites.CatchUp();
     for (Waiter& waiter : std::exchange(_waiters, {})) {
         if (_unanswered == 0 || Clock::RealTime() >= waiter.Deadline)

@@ -59,6 +59,8 @@ public:
 
     // Completes when every request has been answered, or after so much real time.
     Task<> WaitUntilIdle(float seconds);
+    // The sign-in's token ran out and the server gave a new one.
+    void Renew(const std::string& expired, const std::string& renewed) { _lostWrites.Renew(expired, renewed); }
 
     void Run(Phase phase) override;
 

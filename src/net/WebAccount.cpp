@@ -177,13 +177,45 @@ Task<LoginResult> WebManager::OnLoginSucess(AuthResult authResult) {
         co_return LoginResult::Ignored;
     auto result = LoginResult::Failed;
     try {
-        const auto login = LogIn(std::move(authResult));
+        const auto login = LogIn(authResult);
         result = co_await login;
     } catch (const std::exception& error) {
         Log::Error("Exception occurred during login process: {}", error.what());
     }
+    if (result == LoginResult::Ready)
+        _identity = std::move(authResult);
     _isSigningIn = false;
     co_return result;
+}
+
+Task<> WebManager::RenewSignIn() {
+    const std::string expired = RequestCore::Token();
+    if (!_identity || expired.empty() || _isSigningIn || std::exchange(_isRenewing, true))
+        co_return;
+    const LoginAccountPacketReq packet{_identity->uniqueId, _identity->token};
+    const auto request = RequestCore::Get().SendPostRequestAsync(
+        fmt::format("api/account/login/{}", PathWord(_identity->providerType)), Json::ToText(packet), "");
+    const Reply reply = co_await request;
+    _isRenewing = false;
+    const auto account = reply.As<UserPacket>();
+    // Without an answer the refused writes stay kept, and the next refusal tries again.
+    if (!account || RequestCore::Token() != expired)
+        co_return;
+    if (account->IsBanned) {
+        TellBanned(account->errorMessage);
+        co_return;
+    }
+    const GameManager& game = Managers::Game();
+    if (!account->success || account->jwt.empty() ||
+        GameUserUuid::FromServer(account->gameUserUuid) != game.GameUserUuid) {
+        Log::Warning("The sign-in could not be renewed for this player, who must sign in again.");
+        ForgetAccount();
+        Managers::Scene().LoadScene(Define::Scene::TitleScene);
+        co_return;
+    }
+    Log::Info("The sign-in had run out, and has been renewed.");
+    KeepToken(account->jwt);
+    RequestCore::Get().Renew(expired, account->jwt);
 }
 
 void WebManager::GameVesionReadFromWebServerDb() {

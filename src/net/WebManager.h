@@ -7,6 +7,7 @@
 #include "net/ScreenPackets.h"
 
 #include <array>
+#include <optional>
 
 class Character;
 class Equipment;
@@ -79,6 +80,10 @@ public:
     // Logs in, checks the version, and replaces the game state with the account's: all of it or none.
     Task<LoginResult> OnLoginSucess(AuthResult authResult);
     void GameVesionReadFromWebServerDb();
+    // When the server no longer takes the token, signs in again as the same player and sends what was refused. A
+    // sign-in that cannot be renewed for this player ends at the title. One at a time.
+    Task<> RenewSignIn();
+    bool IsRenewingSignIn() const { return _isRenewing; }
     // Creates the player under the name as typed and, once that is accepted, starts to upload every table.
     Task<CreatePlayerResult> CreatePlayer(std::string typedName);
     Task<> UserBasicUpdateFromWebServer();
@@ -155,6 +160,9 @@ private:
     std::array<Handle<const Object>, 3> _openNotices;
     double _banToldAt = -1e9;
     bool _isSigningIn = false;
+    bool _isRenewing = false;
+    // Who the last sign-in that let the player in was, for its renewal.
+    std::optional<AuthResult> _identity;
     bool _isCreatingPlayer = false;
     bool _isDeletingUser = false;
 };

@@ -104,7 +104,11 @@ std::vector<Data::AchievementData*> AchievementManager::GetProceedingAchievment(
             const auto found = std::ranges::find_if(chain, isShown);
             return found == chain.end() ? nullptr : *found;
         };
-        Data::AchievementData* step = first([](const auto* row) { return !row->IsCompleted; });
+        // A step is reached by its counter, as the screen's rows are, so a reward already won is never hidden
+        // behind the goal after it.
+        const int progress = GetProgressValue(target);
+        Data::AchievementData* step =
+            first([&](const auto* row) { return !row->IsRewarded && progress >= row->MissionTargetValue; });
         if (!step)
             step = first([](const auto* row) { return !row->IsRewarded; });
         shown.push_back(step ? step : chain.back());

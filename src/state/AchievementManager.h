@@ -13,14 +13,15 @@ public:
     void Init();
     static std::vector<Data::AchievementData> TableRows();
 
-    // Completes every row of that target whose goal has been reached or passed, and saves if there was one.
+    // Completes every row of that target whose goal has been reached or passed, and saves if there was one. The
+    // screen offers a row by its counter alone; this keeps the record, which goes to the server, saying the same.
     void Check(Define::MissionTarget target);
     // Completes that row, whatever its counter says, and saves.
     void CompleteAchievement(int dataId);
     // Neither this nor the list below changes the rows or saves.
     int GetProgressValue(Define::MissionTarget missionTarget) const;
 
-    // One row of each chain: the goal being worked on, else the first reward waiting to be claimed, else the last.
+    // One row of each chain: the first reward waiting to be claimed, else the goal being worked on, else the last.
     std::vector<Data::AchievementData*> GetProceedingAchievment();
     // The next step of the same chain; null if there is none or it has been claimed.
     Data::AchievementData* GetNextAchievment(int dataId);

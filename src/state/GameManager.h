@@ -76,6 +76,9 @@ public:
     // One grant may cross several levels, and each pays its own rewards: the lobby announces them one by one, lowest
     // first. This is the lowest level still to announce, or the account's level when none is held, as after a launch.
     int TakeLevelToAnnounce();
+    // The experience at which the current level ends, from the level table; a level without a row keeps its own.
+    // Does not save.
+    void UpdateLevelGoal();
     bool HasLevelToAnnounce() const { return !_levelsToAnnounce.empty(); }
     // Null when no character is current.
     std::shared_ptr<Character> CurrentCharacter() const;

@@ -49,6 +49,11 @@ void GameManager::UserLeveup() {
     SaveGame();
 }
 
+void GameManager::UpdateLevelGoal() {
+    if (const auto* row = Managers::Data().LevelDataDic.Find(UserLevel))
+        UserLevelMaxExp = static_cast<float>(row->TotalExp);
+}
+
 int GameManager::TakeLevelToAnnounce() {
     if (_levelsToAnnounce.empty())
         return UserLevel;

@@ -71,6 +71,8 @@ void GameManager::StartNewGame() {
     State() = {};
     _levelsToAnnounce.clear();
 
+    // A new player's profile shows the first level's goal before the first experience.
+    UpdateLevelGoal();
     CurrentStage = tables.StageDic.At(1);
     CurrentStageChallengeMain = tables.StageChallengeMainDic.At(FIRST_CHALLENGE_MAIN);
     CurrentStageChallengeSuper = tables.StageChallengeSuperDic.At(1);

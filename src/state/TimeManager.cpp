@@ -92,11 +92,12 @@ Routine TimeManager::CoTick() {
 }
 
 void TimeManager::Tick(int64_t second) {
-    SetStaminaTime(StaminaTime() - 1);
-    if (StaminaTime() <= 0) {
-        RechargeStamina(1);
-        SetStaminaTime(STAMINA_RECHARGE_INTERVAL);
-    }
+    // The wall clock runs on while the device sleeps with the game open, and the game time does not: the points of
+    // that time are due now, as they would be after a launch.
+    if (Managers::Game().Stamina() < MAX_STAMINA && PointsDue() > 0)
+        CalcOfflineStamina();
+    else
+        CountDownStamina();
     if (second % SECONDS_PER_DAY_CHECK == 0)
         CheckAttendance();
 }
@@ -169,6 +170,18 @@ void TimeManager::RestartRecharge() {
     SetLastGeneratedStaminaTime(WallClock::Now());
     if (WebManager* web = WebIfSignedIn())
         web->LastTimeUpdateFromWebServerDB_LastGeneratedStaminaTime();
+}
+
+// Never more than the wall clock leaves to the next point, so that the countdown shows when it comes.
+void TimeManager::CountDownStamina() {
+    float left = StaminaTime() - 1;
+    if (Managers::Game().Stamina() < MAX_STAMINA)
+        left = std::min(left, static_cast<float>((RECHARGE_INTERVAL - TimeSinceLastStamina()).count()));
+    SetStaminaTime(left);
+    if (left <= 0) {
+        RechargeStamina(1);
+        SetStaminaTime(STAMINA_RECHARGE_INTERVAL);
+    }
 }
 
 int TimeManager::PointsDue() const {

@@ -21,7 +21,8 @@ struct IdleReward {
 // and keeps its state in the preferences. A clock that is set back brings nothing until it has caught up.
 class TimeManager : public Component {
 public:
-    // Starts the one-second loop, which runs on game time and checks the day once a minute. Only one ever runs.
+    // Starts the one-second loop, which runs on game time, catches the stamina up on the time that the wall clock
+    // ran ahead, and checks the day once a minute. Only one ever runs.
     void Init();
 
     // 1 to 34.
@@ -80,6 +81,7 @@ public:
 private:
     Routine CoTick();
     void Tick(int64_t second);
+    void CountDownStamina();
     int PointsDue() const;
     void GrantReward(const IdleReward& reward);
 

@@ -78,7 +78,7 @@ TEST_F(RequestCoreTest, NoAnswerAtAllIsShownToThePlayer) {
         SCOPED_TRACE("untrusted certificate");
         const WebSite stranger;
         const std::string trusted = std::exchange(web.BaseUrl, stranger.Url());
-        ExpectOutcomes(closed, offline);
+        ExpectOutcomes(closed, closed);
         EXPECT_TRUE(stranger.Visits().empty());
         web.BaseUrl = trusted;
     }
@@ -86,10 +86,11 @@ TEST_F(RequestCoreTest, NoAnswerAtAllIsShownToThePlayer) {
         SCOPED_TRACE("time-out");
         core.TimeoutSeconds = core.AsyncTimeoutSeconds = 0.05f;
         site.Put("/api/slow/read", {.Body = "{}", .DelayMilliseconds = 400});
-        ExpectOutcomes(closed, offline, "api/slow/read");
+        ExpectOutcomes(closed, closed, "api/slow/read");
     }
+    // With a network, the connection notice would close as it opens: the server is what cannot be reached.
     web.BaseUrl = "https://localhost:1";
-    ExpectOutcomes(closed, offline);
+    ExpectOutcomes(closed, closed);
     World::Get<Device>().ForcedReachability = Reachability::NotReachable;
     ExpectOutcomes(offline, offline);
 }

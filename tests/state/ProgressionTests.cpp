@@ -164,26 +164,27 @@ TEST_F(ProgressionTest, EachDnaUpgradeGrantsItsSkillOnce) {
     EXPECT_THAT(Errors, testing::Contains("There is no upgrade with the id 4"));
 }
 
-TEST_F(ProgressionTest, AChainShowsItsGoalThenItsClaimsAndLookingChangesNothing) {
+TEST_F(ProgressionTest, AChainShowsItsFirstRewardWaitingThenItsGoalAndLookingChangesNothing) {
     AchievementManager& achievements = Managers::Achievement();
     const auto shown = [&] {
         const auto* row = achievements.GetProceedingAchievment().at(0);
         return std::pair(row->AchievementID, row->IsCompleted);
     };
+    EXPECT_EQ(shown(), std::pair(1, false));
     // A count that passes a goal between two checks still completes it.
     Game().TotalBossKillCount = 11;
     Game().AddLifetimeCount(MissionTarget::BossKill);
     EXPECT_TRUE(Game().Achievements[1].IsCompleted);
-    EXPECT_EQ(shown(), std::pair(3, false));
+    EXPECT_EQ(shown(), std::pair(1, true));
 
+    // The chain goes by the count, as the rows do, so a goal passed since the last check waits to be claimed too.
     Game().TotalBossKillCount = 15;
     EXPECT_EQ(achievements.GetProgressValue(MissionTarget::BossKill), 15);
-    EXPECT_EQ(shown(), std::pair(3, false));
-    Game().AddLifetimeCount(MissionTarget::BossKill);
-    EXPECT_EQ(shown(), std::pair(1, true));
     achievements.RewardedAchievement(1);
     EXPECT_EQ(shown(), std::pair(2, true));
     achievements.RewardedAchievement(2);
+    EXPECT_EQ(shown(), std::pair(3, false));
+    Game().AddLifetimeCount(MissionTarget::BossKill);
     EXPECT_EQ(shown(), std::pair(3, true));
     achievements.RewardedAchievement(3);
     EXPECT_EQ(shown().first, 3);

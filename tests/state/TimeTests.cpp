@@ -25,6 +25,7 @@ TEST_F(TimeTest, OneLoopRechargesStaminaAndNoticesTheNewDay) {
     Time().Init();
     Time().Init();
     WallClock::Advance(25 * HOUR);
+    Time().SetLastGeneratedStaminaTime(WallClock::Now());
     RunSeconds(59.5f);
     EXPECT_EQ(Time().AttendanceDay(), 1);
     RunSeconds(240);
@@ -63,16 +64,29 @@ TEST_F(TimeTest, TimeSpentAtFullStaminaRefundsNothing) {
     }
 }
 
-TEST_F(TimeTest, ATickGivesOnePointAndTheTimeAwayCountsFromIt) {
+// The device sleeps with the game open: the wall clock moves on, the game's time does not.
+TEST_F(TimeTest, TheLoopPaysTheTimeThatTheWallClockRanAhead) {
+    const struct {
+        int MinutesAhead, Before, After, Countdown;
+    } cases[] = {{8 * 60, 6, 50, 300}, {23, 10, 14, 300}, {4, 10, 10, 60}, {60, 50, 50, 299}};
+    Time().Init();
+    for (const auto& test : cases) {
+        Game().SetStamina(test.Before);
+        Time().SetLastGeneratedStaminaTime(WallClock::Now());
+        Time().SetStaminaTime(STAMINA_RECHARGE_INTERVAL);
+        WallClock::Advance(test.MinutesAhead * MINUTE);
+        RunSeconds(1);
+        EXPECT_EQ(Game().Stamina(), test.After) << test.MinutesAhead;
+        EXPECT_EQ(Time().StaminaTime(), test.Countdown) << test.MinutesAhead;
+    }
+    // A point that falls due between the sign-in and the lobby does not wipe out those of the time away.
     Game().SetStamina(10);
+    Time().SetLastGeneratedStaminaTime(WallClock::Now());
     WallClock::Advance(HOUR);
     Time().SetStaminaTime(0.5f);
-    Time().Init();
-    RunSeconds(1.5f);
-    EXPECT_EQ(Game().Stamina(), 11);
-    EXPECT_EQ(Time().StaminaTime(), 300);
+    RunSeconds(1);
     Time().CalcOfflineStamina();
-    EXPECT_EQ(Game().Stamina(), 11);
+    EXPECT_EQ(Game().Stamina(), 22);
 }
 
 TEST_F(TimeTest, OnlyALaterDateIsANewDay) {

@@ -83,7 +83,7 @@ private:
     template <class T>
     T Sum(Define::SupportSkillType type, T Data::SupportSkillData::*column) const;
     std::vector<SkillBase*> RaisableSkills() const;
-    // RaisableSkills, less those one level short of evolving whose support skill is not in a slot.
+    // RaisableSkills, less those one level short of evolving whose support skill is not owned.
     std::vector<SkillBase*> OfferableSkills() const;
     bool CanEvolve(const SkillBase& skill) const;
 

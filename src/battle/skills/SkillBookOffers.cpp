@@ -71,10 +71,10 @@ std::vector<SkillBase*> SkillBook::RaisableSkills() const {
     return pool;
 }
 
-// Only a support skill from a level-up card counts, and those are the locked ones.
+// Owning the support is enough, whether it came from a level-up card or from the soul shop, locked there or not.
 bool SkillBook::CanEvolve(const SkillBase& skill) const {
     return std::any_of(SupportSkills.begin(), SupportSkills.end(), [&](const Data::SupportSkillData& support) {
-        return support.IsLocked && EnumName(support.SupportSkillName) == skill.SkillData.Category;
+        return EnumName(support.SupportSkillName) == skill.SkillData.Category;
     });
 }
 

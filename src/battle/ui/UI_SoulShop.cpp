@@ -93,13 +93,12 @@ void UI_SoulShop::ResetSupportCard() {
     }
 }
 
-// The offers of the last draw. A locked one waits for the next draw, which puts it first.
+// The offers of the last draw, each in its place: a locked one is still for sale, and a sold one shows as sold.
 void UI_SoulShop::LoadSupportCard() {
     Node& list = GetObject(Objects::SupportSkillCardListObject);
     Extension::DestroyChilds(list);
     for (const SupportOffer& offer : Offers())
-        if (!offer->IsLocked)
-            AddCard(list, offer);
+        AddCard(list, offer);
 }
 
 void UI_SoulShop::AddCard(Node& list, const SupportOffer& offer) {

@@ -71,7 +71,7 @@ TEST_F(SkillBookTest, EachKindOfSupportActsAtItsOwnMoment) {
     EXPECT_EQ(Hero().SoulCount(), 30);
 }
 
-TEST_F(SkillBookTest, OffersStopAtSixSkillsAndEvolutionNeedsItsCard) {
+TEST_F(SkillBookTest, OffersStopAtSixSkillsAndEvolutionNeedsItsSupport) {
     const Data::SkillData row{.Category = "Critical", .CoolTime = 9};
     Learn(Type::EnergyBolt, 5, row);
     for (const Type type : {Type::IcicleArrow, Type::Meteor, Type::Shuriken, Type::WindCutter})
@@ -82,9 +82,9 @@ TEST_F(SkillBookTest, OffersStopAtSixSkillsAndEvolutionNeedsItsCard) {
     EXPECT_FALSE(Book().RecommandDropSkill());
 
     Book().LevelUpSkill(Type::ArrowShot);
-    Take({.SupportSkillName = Name::Critical});
+    Take({.SupportSkillName = Name::Shuriken});
     EXPECT_THAT(Offered(), UnorderedElementsAreArray({Type::ArrowShot}));
-    Take({.SupportSkillName = Name::Critical, .IsLocked = true});
+    Take({.SupportSkillName = Name::Critical});
     EXPECT_THAT(Offered(), UnorderedElementsAreArray({Type::ArrowShot, Type::EnergyBolt}));
     EXPECT_EQ(Book().RecommandDropSkill()->SkillType, Type::ArrowShot);
 }

@@ -20,7 +20,7 @@
 #include "playtest/BattleStaging.h"
 #include "playtest/Playtest.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <ranges>
@@ -328,6 +328,61 @@ TEST_F(Controls, ALockedHealingTakenFromALevelUpCardKeepsItsLock) {
                  "wait UI_SupportCardItem[0]/LockToggle/On 0\n"
                  "gone UI_SupportCardItem[0]/SoldOutObject 0");
     EXPECT_EQ(Managers::Game().ContinueInfo.SoulShopList.front()->DataId, FIRST_AID_II);
+}
+
+// A skill one level short of its last names the support that it evolves with. Owning that support is what counts,
+// however it came: bought in the soul shop without its lock or with it, or taken from a level-up card.
+TEST_F(Controls, ASkillEvolvesWithItsSupportHoweverItCame) {
+    enum class Way { Bought, BoughtLocked, FromLevelUpCard };
+    for (const auto& [name, way] : {std::pair{"bought", Way::Bought},
+                                    {"bought locked", Way::BoughtLocked},
+                                    {"taken from a level-up card", Way::FromLevelUpCard}}) {
+        SCOPED_TRACE(name);
+        Begin();
+        BattleStaging::FillSlots();
+        SkillBook& book = *Hero().Skills;
+        const auto skills = book.ActivatedSkills();
+        for (const SkillBase* skill : skills)
+            BattleStaging::Learn(skill->SkillType,
+                                 skill == skills[0] ? Define::MAX_SKILL_LEVEL - 1 : Define::MAX_SKILL_LEVEL);
+        const SkillBase& evolving = *skills[0];
+        const auto isKey = [&evolving](const Data::SupportSkillData& row) {
+            return EnumName(row.SupportSkillName) == evolving.SkillData.Category;
+        };
+        const auto row = std::ranges::find_if(Managers::Data().SupportSkillDic,
+                                              [&](const auto& each) { return isKey(each.second); });
+        ASSERT_NE(row, Managers::Data().SupportSkillDic.end());
+        // The slots may hold the support already, and a level-up card needs a free one.
+        std::erase_if(book.SupportSkills, isKey);
+        if (way == Way::FromLevelUpCard)
+            book.SupportSkills.pop_back();
+        row->second.IsLocked = row->second.IsPurchased = false;
+        const SupportOffer key(SupportOffer(), &row->second);
+        ASSERT_THAT(book.RecommendSkills2(), testing::IsEmpty());
+
+        if (way == Way::FromLevelUpCard) {
+            Hero().OnPlayerLevelUp.Raise();
+            Node& hand = Game.WaitFor("SkillCardSelectListObject");
+            Extension::DestroyChilds(hand);
+            Game.RunFrame();
+            AddCard(hand, key);
+            Game.Execute("tap UI_SkillSupportCardItem\ngone UI_SkillSelectPopup 0");
+        } else {
+            std::vector<SupportOffer>& shop = Managers::Game().ContinueInfo.SoulShopList;
+            std::erase_if(shop, [&key](const SupportOffer& offer) { return offer->DataId == key->DataId; });
+            shop.insert(shop.begin(), key);
+            Hero().SetSoulCount(static_cast<float>(key->Price));
+            Game.Execute(way == Way::BoughtLocked ? "tap SoulShopLeadButton\ntap UI_SupportCardItem[0]/LockToggle"
+                                                  : "tap SoulShopLeadButton");
+            Game.Execute("tap UI_SupportCardItem[0]\nwait UI_SupportCardItem[0]/SoldOutObject 0\nrun 0.5\n"
+                         "tap SoulShopCloseButton\ngone SoulShopObject");
+        }
+        EXPECT_TRUE(std::ranges::any_of(book.SupportSkills, isKey));
+        // Every other skill is at its last level: the evolution is the one skill that a level-up may offer.
+        const std::vector<SkillBase*> offered = book.RecommendSkills2();
+        EXPECT_THAT(offered, testing::ElementsAre(&evolving));
+        EXPECT_TRUE(book.MayLevelUpSkill(evolving));
+    }
 }
 
 // After the last wave the timer runs below zero until the boss comes.

@@ -89,6 +89,61 @@ TEST_F(Claims, TheOfflineAmountsAreListedOnlyAfterTheTenthMinute) {
     EXPECT_TRUE(IdleRewards::ShowsOfflineAmounts());
 }
 
+// Every reward that an account has won is offered on its chain's row, one after the other, before the goal that
+// follows; the dot goes out with the last of them.
+TEST(Achievements, EachChainOffersWhatItHasWonBeforeItsNextGoal) {
+    struct Chain {
+        int Row;
+        // Claimed one after the other, with the dia that each pays.
+        std::vector<std::pair<std::string, int>> Won;
+        std::string Goal;
+    };
+    struct Account {
+        const char* Name;
+        const char* Steps;
+        std::vector<Chain> Chains;
+    };
+    const Account accounts[] = {
+        {"the first win",
+         "new-player Aria\ntap GameStartButton\nwait PauseButton\nrun 1\ncalm\nwave 99\n"
+         "gone UI_Boss_Maching_Popup 4\nrun 1.2\nslay\ntap UI_GameResultPopup/ConfirmButton\nsettle",
+         {{0, {{"Clear stage 1", 50}}, "Clear stage 3"},
+          {8, {{"Defeat a boss", 50}}, "Defeat 5 bosses"},
+          {7, {}, "Defeat 3 elites"}}},
+        {"day 2 of the login chain",
+         "new-player Aria\ncleared 1\ndays 1",
+         {{5, {{"Log in on 2 days", 50}}, "Log in on 3 days"}, {0, {{"Clear stage 1", 50}}, "Clear stage 3"}}},
+        {"two steps of one chain",
+         "new-player Aria\ncleared 1\ndays 2",
+         {{5, {{"Log in on 2 days", 50}, {"Log in on 3 days", 75}}, "Log in on 5 days"},
+          {0, {{"Clear stage 1", 50}}, "Clear stage 3"}}},
+    };
+    const auto play = [](const Account& account) {
+        Playtest game;
+        game.Execute(account.Steps);
+        game.Execute("wait AchievementButtonRedDotObject 0\ntap AchievementButton");
+        for (const Chain& chain : account.Chains) {
+            const std::string row = fmt::format("UI_AchievementItem[{}]", chain.Row);
+            for (const auto& [name, dia] : chain.Won)
+                game.Execute(fmt::format("expect {0}/NameValueText {1}\ntap {0}/GetButton\n"
+                                         "expect UI_RewardPopup/ItemCountValueText {2}\n"
+                                         "tap UI_RewardPopup/BackgroundButton\ngone UI_RewardPopup",
+                                         row, name, dia));
+            game.Execute(fmt::format("expect {0}/NameValueText {1}\ngone {0}/GetButton 0", row, chain.Goal));
+        }
+        game.Execute("gone UI_AchievementPopup/GetButton 0\ntap UI_AchievementPopup/BackgroundButton\n"
+                     "gone AchievementButtonRedDotObject 0\ntap AchievementButton\n"
+                     "gone UI_AchievementPopup/GetButton 0");
+    };
+    for (const Account& account : accounts) {
+        try {
+            play(account);
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << account.Name << ": " << error.what();
+        }
+    }
+}
+
 // The server hears of a claim at once, so it hears of the reward at once too: a game ended before its reward panel is
 // closed would otherwise leave the day claimed and the dia never paid.
 TEST(Rewards, AClaimOutlivesAGameKilledBeforeItsPanelCloses) {

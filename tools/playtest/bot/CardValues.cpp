@@ -10,7 +10,7 @@ namespace {
 bool OwnsKeyOf(const SkillBase& skill) {
     const auto& owned = Hero().Skills->SupportSkills;
     return std::any_of(owned.begin(), owned.end(), [&](const Data::SupportSkillData& support) {
-        return support.IsLocked && EnumName(support.SupportSkillName) == skill.SkillData.Category;
+        return EnumName(support.SupportSkillName) == skill.SkillData.Category;
     });
 }
 

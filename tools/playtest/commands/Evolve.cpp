@@ -12,13 +12,13 @@ void Climb(Playtest& game, std::vector<Row>& ladder, std::string_view list) {
         if (row.IsUpgraded)
             continue;
         const UpgradeStep step = UpgradeStep::Of(row);
-        // Only more than the price is enough, so one is left over.
-        game.Execute(fmt::format("give {} {}", step.MaterialId, step.Price + 1 - CostSlot::Held(step.MaterialId)));
+        // Exactly the price is enough, and nothing is left over.
+        game.Execute(fmt::format("give {} {}", step.MaterialId, step.Price - CostSlot::Held(step.MaterialId)));
         game.Tap(fmt::format("{}/IsUpgradeObject", list));
         game.Tap("IsUpgradeButton");
         game.WaitUntilGone("UpgradeInfoObject", 1);
-        if (!row.IsUpgraded || CostSlot::Held(step.MaterialId) != 1)
-            Playtest::Fail("upgrade {} was not sold for {} to a holder of one more", step.Id, step.Price);
+        if (!row.IsUpgraded || CostSlot::Held(step.MaterialId) != 0)
+            Playtest::Fail("upgrade {} was not sold for {} to a holder of just that", step.Id, step.Price);
     }
 }
 

@@ -64,8 +64,9 @@ bool Evolve(Character& character) {
     if (!CanEvolve(character))
         return false;
     const int cost = CostOfNextStar(character);
-    // The active skill of the new star comes when the character's row is next bound.
+    // A star of a new form changes the skill at once, so that the screen and the record sent show the new one.
     ++character.Star;
+    character.SetActiveSkill(character.Star);
     Managers::Game().RemovMaterialItem(character.Data.EvolutionItem, cost);
     Send(character);
     return true;

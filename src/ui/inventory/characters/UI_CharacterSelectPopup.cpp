@@ -123,11 +123,7 @@ void UI_CharacterSelectPopup::ShowAccount() {
     GetText(Texts::UserLevelText).SetText(std::to_string(game.UserLevel));
     GetText(Texts::DiaValueText).SetText(std::to_string(game.Dia()));
     GetText(Texts::GoldValueText).SetText(std::to_string(game.Gold()));
-    Slider& experience = Get<Slider>(Account::UserExpSliderObject);
-    const auto* level = Managers::Data().LevelDataDic.Find(game.UserLevel);
-    experience.SetMinValue(level ? static_cast<float>(level->TotalExp) : 0.f);
-    experience.SetMaxValue(static_cast<float>(game.UserLevelMaxExp));
-    experience.SetValue(static_cast<float>(game.UserTotalExp));
+    UI_UserInfoItem::ShowExperience(Get<Slider>(Account::UserExpSliderObject));
 }
 
 void UI_CharacterSelectPopup::ShowView() {

@@ -72,6 +72,14 @@ Pass::State Pass::StateOf(const Row& row, Track track) const {
     return record && record->*FieldsOf(track).IsClaimed ? State::Claimed : State::Open;
 }
 
+bool Pass::HasAnyToClaim() const {
+    for (const Row* row : Rows())
+        for (const Track track : EnumValues<Track>())
+            if (StateOf(*row, track) == State::Open)
+                return true;
+    return false;
+}
+
 bool Pass::Claim(const Row& row, Track track) const {
     if (StateOf(row, track) != State::Open)
         return false;

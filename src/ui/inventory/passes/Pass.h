@@ -23,6 +23,8 @@ public:
     int Level() const;
     bool Owns(Track track) const;
     State StateOf(const Row& row, Track track) const;
+    // Whether some reward of the table is open. A row that no record names yet is unclaimed.
+    bool HasAnyToClaim() const;
     // Grants the reward, saves and sends. False, and nothing changes, unless it is open.
     bool Claim(const Row& row, Track track) const;
 

@@ -66,7 +66,7 @@ UpgradeStep UpgradeStep::Of(Data::UserDNAUpgradeData& row) {
 }
 
 bool UpgradeStep::IsAffordable() const {
-    return CostSlot::Held(MaterialId) > Price;
+    return CostSlot::Held(MaterialId) >= Price;
 }
 
 bool UpgradeStep::Buy() {

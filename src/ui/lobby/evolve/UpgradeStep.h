@@ -16,7 +16,7 @@ struct UpgradeStep {
     static UpgradeStep Of(Data::UserUpgradeData& row);
     static UpgradeStep Of(Data::UserDNAUpgradeData& row);
 
-    // Only more than the price is enough.
+    // Holding the price is enough.
     bool IsAffordable() const;
     // False unless the step is ready and affordable. A step of gold sends its ladder to the server either way.
     bool Buy();

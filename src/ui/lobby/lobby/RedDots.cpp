@@ -2,16 +2,15 @@
 
 #include "framework/Managers.h"
 #include "state/GameManager.h"
-#include "state/TimeManager.h"
+#include "ui/inventory/passes/Pass.h"
 #include "ui/lobby/progression/achievements/Achievements.h"
 #include "ui/lobby/progression/attendance/Attendance.h"
+#include "ui/lobby/progression/idle/IdleRewards.h"
 #include "ui/lobby/progression/missions/Missions.h"
 
-using namespace std::chrono_literals;
-
-// The dot lights a minute after the last reward, although the screen pays only later.
+// The fast rewards that the screen leads to are bought, with stamina or an advertisement, so they light no dot.
 bool RedDots::HasOfflineRewardToClaim() {
-    return Managers::Time().TimeSinceLastReward() >= 1min;
+    return IdleRewards::CanClaimOffline();
 }
 
 // Only what the mission screen offers to claim: weekly progress is not listed there, and pays nothing.
@@ -24,14 +23,11 @@ bool RedDots::HasUnclaimedAchievements() {
 }
 
 bool RedDots::HasUnclaimedAccountPass() {
-    const GameManager& game = Managers::Game();
-    for (const auto& [level, claims] : game.DicAccountPassClearInfo) {
-        const bool isOwed = !claims.FreeItemClaim || (game.AccountRarePass && !claims.RareItemClaim) ||
-                            (game.AccountEpicPass && !claims.EpicItemClaim);
-        if (level <= game.UserLevel && isOwed)
-            return true;
-    }
-    return false;
+    return Pass(Pass::Kind::Account).HasAnyToClaim();
+}
+
+bool RedDots::HasUnclaimedSeasonPass() {
+    return Pass(Pass::Kind::Season).HasAnyToClaim();
 }
 
 bool RedDots::HasUnclaimedAttendance() {

@@ -7,6 +7,7 @@ bool HasOfflineRewardToClaim();
 bool HasUnclaimedMissions();
 bool HasUnclaimedAchievements();
 bool HasUnclaimedAccountPass();
+bool HasUnclaimedSeasonPass();
 bool HasUnclaimedAttendance();
 bool HasUnclaimedMails();
 

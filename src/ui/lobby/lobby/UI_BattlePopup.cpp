@@ -62,8 +62,8 @@ bool UI_BattlePopup::Init() {
 
     for (Objects dot : {Objects::AccountPassButtonRedDotObject, Objects::MissionButtonRedDotObject,
                         Objects::AchievementButtonRedDotObject, Objects::AttendanceCheckButtonRedDotObject,
-                        Objects::OfflineRewardButtonRedDotObject, Objects::MailBoxButtonRedDotObject,
-                        Objects::GameRewardBoxRedDotObject})
+                        Objects::OfflineRewardButtonRedDotObject, Objects::SeasonPassButtonRedDotObject,
+                        Objects::MailBoxButtonRedDotObject, Objects::GameRewardBoxRedDotObject})
         GetObject(dot).SetActive(false);
 
     // A beginner sees only what leads to the first battle.
@@ -109,6 +109,10 @@ void UI_BattlePopup::OnShow() {
     TryRefreshMailSummary(true);
 }
 
+void UI_BattlePopup::OnLateFrame() {
+    ShowRedDots();
+}
+
 void UI_BattlePopup::Refresh() {
     Redraw();
     TryRefreshMailSummary(false);
@@ -131,6 +135,10 @@ void UI_BattlePopup::ShowRedDots() {
         {MissionButtonRedDotObject, RedDots::HasUnclaimedMissions()},
         {AchievementButtonRedDotObject, RedDots::HasUnclaimedAchievements()},
         {AccountPassButtonRedDotObject, RedDots::HasUnclaimedAccountPass()},
+        {SeasonPassButtonRedDotObject, RedDots::HasUnclaimedSeasonPass()},
+        {AttendanceCheckButtonRedDotObject, RedDots::HasUnclaimedAttendance()},
+        // The mail from the last summary that the server gave.
+        {MailBoxButtonRedDotObject, RedDots::HasUnclaimedMails()},
         {GameRewardBoxRedDotObject, Managers::Game().GameRewardCount >= Define::GAME_REWARD_COUNT},
     };
     for (const auto& [dot, isShown] : dots)
@@ -196,23 +204,16 @@ Routine UI_BattlePopup::CoCheckContinue() {
 Routine UI_BattlePopup::CoAutoOpenAttendance() {
     co_await Wait::EndOfFrame();
     co_await Wait::Frame();
-    if (GetObject(Buttons::AttendanceCheckButton).IsActive() &&
-        !std::exchange(_attendancePopupShownThisSession, true)) {
-        GetObject(Objects::AttendanceCheckButtonRedDotObject).SetActive(RedDots::HasUnclaimedAttendance());
+    if (GetObject(Buttons::AttendanceCheckButton).IsActive() && !std::exchange(_attendancePopupShownThisSession, true))
         OpenAttendance();
-    }
 }
 
 void UI_BattlePopup::OpenAttendance() {
     Managers::UI().ShowPopupUI<UI_CheckOutPopup>();
 }
 
-void UI_BattlePopup::UpdateMailRedDotFromCache() {
-    GetObject(Objects::MailBoxButtonRedDotObject).SetActive(RedDots::HasUnclaimedMails());
-}
-
+// The answer updates the count of unclaimed mail, which the mail dot follows.
 Task<> UI_BattlePopup::TryRefreshMailSummary(bool force) {
-    UpdateMailRedDotFromCache();
     const bool isDue = force || Clock::RealTime() - _lastMailSummaryFetchTime >= MAIL_SUMMARY_FETCH_COOLDOWN;
     WebManager* web = WebIfSignedIn();
     if (!isDue || !web || _isFetchingMail)
@@ -221,11 +222,8 @@ Task<> UI_BattlePopup::TryRefreshMailSummary(bool force) {
     auto request = web->ReadMailbox();
     const auto mails = co_await request;
     _isFetchingMail = false;
-    if (IsDestroyed())
-        co_return;
-    if (mails)
+    if (mails && !IsDestroyed())
         _lastMailSummaryFetchTime = Clock::RealTime();
-    UpdateMailRedDotFromCache();
 }
 
 void UI_BattlePopup::OnClickGameStartButton() {

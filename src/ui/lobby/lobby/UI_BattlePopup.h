@@ -17,14 +17,17 @@ public:
     // Redraws, and asks the server about mail unless it did so a moment ago. It does so only when asked: by the
     // lobby's tab, by the screens that close or claim over it, by a new player's name and by a raised season level.
     void Refresh();
+    // The red dots alone follow every frame, after its taps and answers, so that each is lit exactly while its screen
+    // has something to take, whichever screen claimed or closed and however the clock moved.
+    void OnLateFrame() override;
     // Asks an account without a player for a name, and then shows a beginner the first tutorial.
     void WelcomeNewPlayer();
 
 private:
     NESTED_ENUM(Objects, ContentObject, AccountPassButtonRedDotObject, MissionButtonRedDotObject,
                 AchievementButtonRedDotObject, AttendanceCheckButtonRedDotObject, OfflineRewardButtonRedDotObject,
-                MailBoxButtonRedDotObject, SeasonPassExpSliderObject, GameRewardBoxRedDotObject,
-                GameRewardSliderObject);
+                SeasonPassButtonRedDotObject, MailBoxButtonRedDotObject, SeasonPassExpSliderObject,
+                GameRewardBoxRedDotObject, GameRewardSliderObject);
     NESTED_ENUM(Buttons, SeasonPassButton, SettingButton, AccountPassButton, MissionButton, AchievementButton,
                 AttendanceCheckButton, StageSelectButton, OfflineRewardButton, GameStartButton, UserProfileButton,
                 MailBoxButton, CafeButton, Button_Ranking, GameRewardBoxButton);
@@ -42,7 +45,6 @@ private:
     Routine CoCheckContinue();
     Routine CoAutoOpenAttendance();
     Task<> TryRefreshMailSummary(bool force);
-    void UpdateMailRedDotFromCache();
     void OpenAttendance();
 
     void OnClickGameStartButton();

@@ -1,5 +1,6 @@
 #include "ui/lobby/lobby/UI_UserInfoItem.h"
 
+#include "data/DataManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -34,9 +35,7 @@ void UI_UserInfoItem::OnPhysicsStep() {
 void UI_UserInfoItem::Redraw() {
     const GameManager& game = Managers::Game();
     GetText(Texts::UserLevelText).SetText(std::to_string(game.UserLevel));
-    Slider& experience = Get<Slider>(Objects::UserExpSliderObject);
-    experience.SetMaxValue(game.UserLevelMaxExp);
-    experience.SetValue(game.UserTotalExp);
+    ShowExperience(Get<Slider>(Objects::UserExpSliderObject));
 
     GetImage(Images::StaminaImage).SetSprite(_showsStamina ? "Stamina_Icon" : "CharacterExpSoul_Icon");
     GetText(Texts::StaminaValueText)
@@ -44,6 +43,15 @@ void UI_UserInfoItem::Redraw() {
                                : std::to_string(game.ItemCount(CharacterGrowth::ID_SOUL)));
     GetText(Texts::DiaValueText).SetText(std::to_string(game.Dia()));
     GetText(Texts::GoldValueText).SetText(ShortCount(game.Gold()));
+}
+
+void UI_UserInfoItem::ShowExperience(Slider& bar) {
+    const GameManager& game = Managers::Game();
+    // Levels begin at 1; the account's count may lie anywhere.
+    const auto* previous = game.UserLevel > 1 ? Managers::Data().LevelDataDic.Find(game.UserLevel - 1) : nullptr;
+    bar.SetMinValue(previous ? static_cast<float>(previous->TotalExp) : 0.f);
+    bar.SetMaxValue(game.UserLevelMaxExp);
+    bar.SetValue(game.UserTotalExp);
 }
 
 void UI_UserInfoItem::OnClickStaminaButton() {

@@ -2,6 +2,8 @@
 
 #include "framework/ui/UI_Popup.h"
 
+class Slider;
+
 // The lobby's bar of level, stamina, diamonds and gold. It reads the game state at every step, so nobody has to
 // refresh it, and it opens the level-up popup when it finds a level that has not been celebrated.
 class UI_UserInfoItem : public UI_Base {
@@ -12,6 +14,9 @@ public:
 
     // With false the first counter shows the wardens' souls in place of stamina.
     void StemanaSetting(bool showsStamina) { _showsStamina = showsStamina; }
+    // Fills from the experience at which the account's level began to the one at which it ends, so that the bar
+    // shows how far the level has come. Every bar of the account's experience shows it so.
+    static void ShowExperience(Slider& bar);
 
 private:
     NESTED_ENUM(Objects, UserExpSliderObject, StaminaButton, DiaButton);
