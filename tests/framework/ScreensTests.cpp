@@ -193,6 +193,23 @@ TEST_F(Screens, AChildThatIsMissingOrHiddenBindsToNothingAndTheRestOfTheScreenWo
     EXPECT_TRUE(absent && !absent->IsActiveInTree());
 }
 
+// A card is made with its face hidden, filled, and shown in the same frame: the marks that it filled stay as filled,
+// and one that nobody touched hides itself as it is first shown.
+TEST_F(Screens, MarksInsideAHiddenPartStayAsTheScreenFilledThem) {
+    AddTemplate("Dealt", "<Node><Node name='Face'><With.HiddenOnceBound/>"
+                         "<Node name='Badge'><With.HiddenOnceBound/></Node></Node>"
+                         "<Node name='Spare'><With.HiddenOnceBound/></Node></Node>");
+    Node& list = Node::Create("List");
+    Node& card = *Managers::Resource().Instantiate("Dealt", &list);
+    Node& face = *card.Find("Face");
+    ASSERT_FALSE(face.IsActive());
+    card.Find("Badge")->SetActive(true);
+    face.SetActive(true);
+    RunFrame();
+    EXPECT_TRUE(card.Find("Badge")->IsActiveInTree());
+    EXPECT_FALSE(card.Find("Spare")->IsActive());
+}
+
 TEST_F(Screens, APooledCellComesBackOnceAndWithoutItsTweens) {
     Node& list = Node::Create("List");
     Node& cell = Managers::UI().MakeSubItem<UI_Base>(list, "Cell")->GetNode();

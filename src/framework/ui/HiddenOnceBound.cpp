@@ -7,8 +7,15 @@
 REGISTER_COMPONENT(HiddenOnceBound);
 
 void HiddenOnceBound::Hide() {
-    if (!std::exchange(_hasHidden, true))
-        GetNode().SetActive(false);
+    if (std::exchange(_hasHidden, true))
+        return;
+    GetNode().SetActive(false);
+    // The marks inside have not been shown, so they were bound hidden; whoever shows this node next has filled them.
+    GetNode().FindIf([this](Node& node) {
+        if (auto* inner = node.Get<HiddenOnceBound>(); inner && inner != this)
+            inner->_hasHidden = true;
+        return false;
+    });
 }
 
 void HiddenOnceBound::OnCreate() {

@@ -176,9 +176,6 @@ Routine UI_GachaResultsPopup::CoDeal() {
     }
     GetImage(Images::ResultsLightImage).SetColor(LightOf(best).WithAlpha(0.4f));
     Play("PopupOpen_Reward");
-    // A card shown in the frame of its making would have its marks, the "New" badge among them, hidden as if its
-    // screen were still binding.
-    co_await Wait::Frame();
     for (Node* card : cards) {
         card->SetActive(true);
         co_await Wait::RealSeconds(DEAL_SECONDS);
