@@ -33,6 +33,7 @@ void KeepToken(const std::string& token) {
 void ForgetAccount() {
     KeepToken("");
     Managers::Game().UpdateMailSummary(0, 0);
+    Managers::Game().KeepMailDueDates({});
 }
 
 const char* PathWord(Define::EProviderType provider) {

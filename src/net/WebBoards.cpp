@@ -43,9 +43,13 @@ Task<std::optional<std::vector<MailBoxPacket>>> WebManager::ReadMailbox() {
     }
     auto mails = reply.As<MailboxPacketList>()->MailBoxs;
     std::erase_if(mails, [](const MailBoxPacket& mail) { return mail.Content == DELETED_MAIL; });
-    const auto unclaimed = std::count_if(mails.begin(), mails.end(),
-                                         [](const MailBoxPacket& mail) { return !mail.isClaim && MailReward(mail); });
-    Managers::Game().UpdateMailSummary(ToCount(std::ssize(mails)), ToCount(unclaimed));
+    std::vector<WallTime> dueDates;
+    for (const MailBoxPacket& mail : mails)
+        if (!mail.isClaim && MailReward(mail))
+            dueDates.push_back(mail.DueDate);
+    GameManager& game = Managers::Game();
+    game.UpdateMailSummary(ToCount(std::ssize(mails)), ToCount(std::ssize(dueDates)));
+    game.KeepMailDueDates(std::move(dueDates));
     co_return mails;
 }
 
@@ -63,6 +67,7 @@ Task<bool> WebManager::ClaimMail(MailBoxPacket mail) {
         GameManager& game = Managers::Game();
         game.AddMaterialItem(reward->DataId, mail.RewardItemCount);
         game.UpdateMailSummary(game.MailTotalCount(), game.MailUnclaimedCount() - 1);
+        game.ForgetMailDueDate(mail.DueDate);
     }
     co_return isClaimed;
 }

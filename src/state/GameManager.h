@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
+#include "engine/core/WallClock.h"
 #include "state/GameData.h"
 #include "state/GemInfo.h"
 
@@ -90,6 +91,11 @@ public:
     void UpdateMailSummary(int totalCount, int unclaimedCount);
     int MailTotalCount() const { return _mailTotalCount; }
     int MailUnclaimedCount() const { return _mailUnclaimedCount; }
+    // The due dates of the unclaimed mails. A mail whose date passes while the lobby stays open can no longer be
+    // claimed, though the count still holds it until the next read.
+    void KeepMailDueDates(std::vector<WallTime> unclaimedDueDates) { _mailDueDates = std::move(unclaimedDueDates); }
+    void ForgetMailDueDate(WallTime dueDate);
+    bool HasClaimableMail(WallTime now) const;
 
     // Counts one event for a daily mission and for its weekly twin.
     void AddMissionProgress(Define::MissionTarget dailyTarget, int amount = 1);
@@ -205,5 +211,6 @@ private:
     Vec2 _moveDir{0};
     int _mailTotalCount = 0;
     int _mailUnclaimedCount = 0;
+    std::vector<WallTime> _mailDueDates;
     std::deque<int> _levelsToAnnounce;
 };

@@ -9,6 +9,8 @@
 #include "state/GameManager.h"
 #include "state/Saturate.h"
 
+#include <algorithm>
+
 using namespace Define;
 
 namespace {
@@ -82,6 +84,15 @@ void GameManager::SetBGMOn(bool on) {
 void GameManager::UpdateMailSummary(int totalCount, int unclaimedCount) {
     _mailTotalCount = ToCount(totalCount);
     _mailUnclaimedCount = ToCount(unclaimedCount);
+}
+
+void GameManager::ForgetMailDueDate(WallTime dueDate) {
+    if (const auto found = std::ranges::find(_mailDueDates, dueDate); found != _mailDueDates.end())
+        _mailDueDates.erase(found);
+}
+
+bool GameManager::HasClaimableMail(WallTime now) const {
+    return _mailUnclaimedCount > 0 && std::ranges::any_of(_mailDueDates, [now](WallTime due) { return due > now; });
 }
 
 void GameManager::AddMissionProgress(MissionTarget dailyTarget, int amount) {

@@ -1,5 +1,6 @@
 #include "ui/lobby/lobby/RedDots.h"
 
+#include "engine/core/WallClock.h"
 #include "framework/Managers.h"
 #include "state/GameManager.h"
 #include "ui/inventory/passes/Pass.h"
@@ -34,6 +35,7 @@ bool RedDots::HasUnclaimedAttendance() {
     return Attendance::HasAnyToClaim();
 }
 
+// A mail that expired while the lobby stood open is no longer in the box.
 bool RedDots::HasUnclaimedMails() {
-    return Managers::Game().MailUnclaimedCount() > 0;
+    return Managers::Game().HasClaimableMail(WallClock::Now());
 }
